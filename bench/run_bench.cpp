@@ -4,7 +4,7 @@
 
 #include "tests/support/recording_form.hpp"
 #include "tests/support/worked_example.hpp"
-#include "ui/calculation_run.hpp"
+#include "ui/core/calculation_run.hpp"
 
 namespace varnok {
 namespace {

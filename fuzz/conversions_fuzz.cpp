@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "property.hpp"
-#include "ui/number_text.hpp"
+#include "ui/core/number_text.hpp"
 
 namespace {
 

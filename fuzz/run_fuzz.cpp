@@ -16,9 +16,9 @@
 
 #include "property.hpp"
 #include "tests/support/recording_form.hpp"
-#include "ui/calculation_run.hpp"
-#include "ui/number_text.hpp"
-#include "ui/texts.hpp"
+#include "ui/core/calculation_run.hpp"
+#include "ui/core/number_text.hpp"
+#include "ui/core/texts.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "soak_program.hpp"
 #include "tests/support/recording_form.hpp"
-#include "ui/calculation_run.hpp"
+#include "ui/core/calculation_run.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "soak_cases.hpp"
 
-#include "ui/texts.hpp"
+#include "ui/core/texts.hpp"
 
 namespace varnok::soak {
 

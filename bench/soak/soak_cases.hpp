@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/form.hpp"
+#include "ui/core/form.hpp"
 
 namespace varnok::soak {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/form.hpp"
+#include "ui/core/form.hpp"
 
 namespace varnok::soak {
 

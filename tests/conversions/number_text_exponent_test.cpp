@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/number_text.hpp"
+#include "ui/core/number_text.hpp"
 
 namespace varnok {
 namespace {

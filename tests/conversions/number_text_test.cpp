@@ -1,4 +1,4 @@
-#include "ui/number_text.hpp"
+#include "ui/core/number_text.hpp"
 
 #include <gtest/gtest.h>
 

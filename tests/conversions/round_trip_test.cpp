@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "ui/number_text.hpp"
+#include "ui/core/number_text.hpp"
 
 namespace varnok {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "ui/form.hpp"
+#include "ui/core/form.hpp"
 
 namespace varnok::testing {
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "tests/support/recording_form.hpp"
-#include "ui/calculation_run.hpp"
+#include "ui/core/calculation_run.hpp"
 #include "window_test.hpp"
 
 using varnok::testing::resultTexts;

@@ -11,9 +11,9 @@
 
 #include "tests/support/recording_form.hpp"
 #include "tests/support/worked_example.hpp"
-#include "ui/calculation_run.hpp"
-#include "ui/number_text.hpp"
-#include "ui/texts.hpp"
+#include "ui/core/calculation_run.hpp"
+#include "ui/core/number_text.hpp"
+#include "ui/core/texts.hpp"
 
 namespace varnok {
 namespace {

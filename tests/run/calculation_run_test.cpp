@@ -1,4 +1,4 @@
-#include "ui/calculation_run.hpp"
+#include "ui/core/calculation_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "tests/support/recording_form.hpp"
 #include "tests/support/worked_example.hpp"
-#include "ui/texts.hpp"
+#include "ui/core/texts.hpp"
 
 namespace varnok {
 namespace {

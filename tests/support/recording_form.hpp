@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/form.hpp"
+#include "ui/core/form.hpp"
 
 namespace varnok::testing {
 

@@ -12,8 +12,8 @@
 #include "hills_background.hpp"
 #include "kaiti_font.hpp"
 #include "twips_table.hpp"
-#include "ui/calculation_run.hpp"
-#include "ui/texts.hpp"
+#include "ui/core/calculation_run.hpp"
+#include "ui/core/texts.hpp"
 #include "window_controls.hpp"
 
 namespace varnok::window {

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "ui/texts.hpp"
+#include "ui/core/texts.hpp"
 
 namespace varnok::window {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "message_presenter.hpp"
-#include "ui/form.hpp"
+#include "ui/core/form.hpp"
 
 class QLineEdit;
 class QRadioButton;
