@@ -1,0 +1,70 @@
+#include "form_layout.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace varnok::layout {
+namespace {
+
+// The full-width and the ASCII colon, as UTF-8.
+constexpr std::string_view fullWidthColon = "：";
+
+int scaled(int twips, int dpi) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / twipsPerInch));
+}
+
+template <typename Predicate>
+const Control& find(Predicate matches, const std::string& what) {
+  const auto all = controls();
+  const auto found = std::ranges::find_if(all, matches);
+  if (found == all.end()) {
+    throw std::out_of_range("Form1 has no control " + what);
+  }
+  return *found;
+}
+
+}  // namespace
+
+const Control& control(std::string_view name) {
+  return find([name](const Control& c) { return c.name == name; }, std::string(name));
+}
+
+const Control& control(Field field) {
+  return find([field](const Control& c) { return c.field == field; }, fieldName(field));
+}
+
+const Control& control(Option option) {
+  return find([option](const Control& c) { return c.option == option; }, optionName(option));
+}
+
+const Control* captionOf(std::string_view name) {
+  const auto all = controls();
+  const auto found =
+      std::ranges::find_if(all, [name](const Control& c) { return c.names == name; });
+  return found == all.end() ? nullptr : &*found;
+}
+
+std::string_view defaultText(Field field) {
+  return control(field).text;
+}
+
+std::string_view spokenCaption(std::string_view caption) {
+  while (true) {
+    if (caption.ends_with(fullWidthColon)) {
+      caption.remove_suffix(fullWidthColon.size());
+    } else if (caption.ends_with(':')) {
+      caption.remove_suffix(1);
+    } else {
+      return caption;
+    }
+  }
+}
+
+Pixels toPixels(Twips twips, int dpi) {
+  return {scaled(twips.left, dpi), scaled(twips.top, dpi), scaled(twips.width, dpi),
+          scaled(twips.height, dpi)};
+}
+
+}  // namespace varnok::layout

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "ui/core/form.hpp"
+
+// Form1 described once, free of any toolkit: every control's name, kind, place in twips, caption,
+// look, text at start and the tab order. The Qt window and the Windows window are both built from
+// this description; neither keeps a copy of it.
+namespace varnok::layout {
+
+// A place in the client area in twips: 1/1440 inch, so 15 twips make a pixel at 96 dpi.
+struct Twips {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// The same place in whole pixels at some resolution.
+struct Pixels {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+inline constexpr int twipsPerInch = 1440;
+inline constexpr int standardDpi = 96;
+inline constexpr Twips clientArea{0, 0, 7875, 7695};
+
+enum class Kind { Label, TextBox, OptionButton, CommandButton, Line };
+
+enum class Align { Left, Centre, Right };
+
+// KaiTi ("楷体_GB2312", GB2312 character set) at this size in points; none for the window's
+// default font, which the ordinary text boxes use.
+struct Font {
+  double pointSize;
+  bool bold = false;
+};
+
+inline constexpr Font kaiTi{10.5};
+
+struct Look {
+  bool bordered = false;     // a single-line border on the button-face colour
+  bool transparent = false;  // the picture shows through
+  bool buttonFace = false;   // a text box in the button-face grey instead of the window colour
+  bool wraps = false;        // the caption breaks onto a second line
+  Align align = Align::Left;
+  std::optional<Font> font = {};
+};
+
+struct Control {
+  std::string_view name;
+  Kind kind;
+  Twips place;
+  std::string_view caption = {};  // labels and the button, UTF-8
+  Look look = {};
+  std::string_view text = {};       // a text box's text at start
+  std::optional<Field> field = {};  // the calculation's name for a text box
+  std::optional<Option> option = {};
+  std::string_view names = {};  // a caption label: the control it names
+};
+
+// Every control, each caption label directly before the control it names.
+std::span<const Control> controls();
+
+// The order in which the Tab key moves the focus; it starts on Option1.
+std::span<const std::string_view> tabOrder();
+
+// The named control; the name must be in the description.
+const Control& control(std::string_view name);
+const Control& control(Field field);
+const Control& control(Option option);
+
+// The caption label that names a control, if it has one.
+const Control* captionOf(std::string_view name);
+
+// The text a field shows when the window opens: "1.2", "5" and "0.08", else empty.
+std::string_view defaultText(Field field);
+
+// The caption as a screen reader should say it: without the colons that end it.
+std::string_view spokenCaption(std::string_view caption);
+
+// Twips to whole pixels at dpi dots per inch, each edge and size rounded to nearest.
+Pixels toPixels(Twips twips, int dpi = standardDpi);
+
+}  // namespace varnok::layout
