@@ -4,6 +4,9 @@ JOBS ?= $(shell nproc)
 # Compiler warnings are errors in `make test` (and so in CI).
 WERROR ?= OFF
 
+# Workflow presets (configure, build, test) that make test runs.
+TEST_WORKFLOWS = windows
+
 # Seconds each fuzz target runs in make fuzz (make test runs each for 20).
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversions run
@@ -29,6 +32,7 @@ test: build
 	cmake --build $(BUILD_DIR) --target package
 	tests/package/check-package $(BUILD_DIR)
 	$(MAKE) --no-print-directory test-asan test-asan-window test-fuzz
+	for w in $(TEST_WORKFLOWS); do cmake --workflow --preset $$w || exit 1; done
 
 # The tests without a window under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
 test-asan: deps
@@ -96,7 +100,7 @@ tidy-check:
 	@echo "tidy-check: clang-tidy (.clang-tidy) finds nothing in calc/, ui/, tests/, bench/"
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-asan-window build-fuzz
+	rm -rf $(BUILD_DIR) build-asan build-asan-window build-fuzz build-windows
 
 # The README's picture of the window after a completed run, drawn offscreen by the GUI test.
 .PHONY: screenshot
