@@ -3,6 +3,7 @@
 #include "control_windows.hpp"
 #include "message_loop.hpp"
 #include "ui/core/texts.hpp"
+#include "user_input.hpp"
 #include "utf16.hpp"
 #include "window_form.hpp"
 
@@ -24,9 +25,14 @@ void sendKey(WORD key, bool up) {
 
 }  // namespace
 
+// WM_GETTEXT, not GetWindowText, which does not ask a control of another process for its text.
 std::string textOf(HWND window, Field field) {
   const HWND edit = GetDlgItem(window, win32::ControlWindows::idOf(fieldName(field)));
-  return win32::toUtf8(win32::windowText(edit));
+  std::wstring text(static_cast<std::size_t>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)) + 1,
+                    L'\0');
+  text.resize(static_cast<std::size_t>(
+      SendMessageW(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+  return win32::toUtf8(text);
 }
 
 Results resultsOf(HWND window) {
@@ -75,36 +81,17 @@ void WindowTest::open(std::string separator, bool realMessageBox) {
 }
 
 void WindowTest::pump() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-    // A window destroyed by an earlier test may have asked the loop to end; tests go on.
-    if (message.message != WM_QUIT) {
-      win32::dispatchMessage(window_ ? window_->handle() : nullptr, message);
-    }
-  }
+  testing::pump(window_ ? window_->handle() : nullptr);
 }
 
 void WindowTest::type(const Entries& entries) {
   for (const auto& [field, text] : entries) {
-    const HWND edit = control(fieldName(field));
-    SetFocus(edit);
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    SendMessageW(edit, WM_CLEAR, 0, 0);
-    for (wchar_t c : win32::toUtf16(text)) {
-      PostMessageW(edit, WM_CHAR, c, 1);
-    }
-    pump();
+    typeInto(window_->handle(), control(fieldName(field)), text);
   }
 }
 
 void WindowTest::click(std::string_view name) {
-  const HWND button = control(name);
-  RECT frame{};
-  GetClientRect(button, &frame);
-  const LPARAM centre = MAKELPARAM(frame.right / 2, frame.bottom / 2);
-  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-  PostMessageW(button, WM_LBUTTONUP, 0, centre);
-  pump();
+  clickOn(window_->handle(), control(name));
 }
 
 void WindowTest::press(WORD key) {
