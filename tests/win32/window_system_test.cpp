@@ -53,9 +53,10 @@ TEST_F(WindowSystem, OptionButtonsAreNamedAfterTheirCategories) {
       {"Option1", "A类"}, {"Option2", "B类"}, {"Option3", "C类"}, {"Option4", "D类"}};
   for (const auto& [name, want] : names) {
     IAccessible* accessible = nullptr;
-    ASSERT_EQ(AccessibleObjectFromWindow(control(name), static_cast<DWORD>(OBJID_CLIENT),
-                                         IID_IAccessible, reinterpret_cast<void**>(&accessible)),
-              S_OK);
+    ASSERT_EQ(
+        AccessibleObjectFromWindow(control(name), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void**>(&accessible)),
+        S_OK);
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;

@@ -1,6 +1,3 @@
-// The annotation service's class, interface and property identifiers are defined here.
-#include <initguid.h>
-// initguid.h first.
 #include "accessible_names.hpp"
 
 #include <oleacc.h>
