@@ -70,9 +70,11 @@ HillsPicture::HillsPicture() {
   for (const hills::Ridge& ridge : hills::ridges) {
     paintRidge(dc_, ridge);
   }
+  pattern_ = CreatePatternBrush(bitmap_);
 }
 
 HillsPicture::~HillsPicture() {
+  DeleteObject(pattern_);
   SelectObject(dc_, previous_);
   DeleteObject(bitmap_);
   DeleteDC(dc_);
@@ -96,6 +98,15 @@ void HillsPicture::paint(HDC dc, const RECT& area, POINT origin) const {
       FillRect(dc, &part, face);
     }
   }
+}
+
+HBRUSH HillsPicture::backgroundOf(HDC dc, const RECT& area) const {
+  if (area.right > hills::width || area.bottom > hills::height) {
+    return GetSysColorBrush(COLOR_BTNFACE);
+  }
+  // The pattern starts at the client area's corner, not the control's.
+  SetBrushOrgEx(dc, -area.left, -area.top, nullptr);
+  return pattern_;
 }
 
 }  // namespace varnok::win32

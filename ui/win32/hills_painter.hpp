@@ -19,10 +19,16 @@ class HillsPicture {
   // upper-left corner, the button-face colour beyond it.
   void paint(HDC dc, const RECT& area, POINT origin = {0, 0}) const;
 
+  // A brush that fills a control at area, in the client coordinates of the window, with what lies
+  // under it, for a dc whose origin is the control's: the picture where the control lies wholly
+  // on it, else the button-face colour.
+  HBRUSH backgroundOf(HDC dc, const RECT& area) const;
+
  private:
   HDC dc_;
   HBITMAP bitmap_;
   HGDIOBJ previous_;
+  HBRUSH pattern_;
 };
 
 }  // namespace varnok::win32

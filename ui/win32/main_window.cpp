@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "accessible_names.hpp"
+#include "option_focus.hpp"
 #include "ui/core/calculation_run.hpp"
 #include "ui/core/texts.hpp"
 #include "utf16.hpp"
@@ -75,6 +76,9 @@ void MainWindow::build() {
   // Category A is selected, and the focus starts on it once the window is active.
   SendMessageW(controls_.of(Option::Option1), BM_SETCHECK, BST_CHECKED, 0);
   focus_ = controls_.of(Option::Option1);
+  for (Option option : {Option::Option1, Option::Option2, Option::Option3, Option::Option4}) {
+    showFocusAroundButton(controls_.of(option));
+  }
   nameOptionButtons(controls_);
 }
 

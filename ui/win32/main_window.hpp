@@ -42,6 +42,7 @@ class MainWindow {
   // activation; true when it did so, in place of the default, which focuses the window itself.
   bool activate(bool active, bool minimised);
   void paint();
+  void printClient(HDC dc) const;
   LRESULT colour(UINT message, WPARAM wParam, LPARAM lParam);
   void drawLabel(const DRAWITEMSTRUCT& item) const;
 

@@ -20,6 +20,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       paint();
       return 0;
+    case WM_PRINTCLIENT:
+      // Themed controls ask for the background under them this way.
+      printClient(reinterpret_cast<HDC>(wParam));
+      return 0;
     case WM_ACTIVATE:
       if (activate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0)) {
         return 0;
@@ -60,12 +64,30 @@ void MainWindow::paint() {
   EndPaint(window_, &paint);
 }
 
+void MainWindow::printClient(HDC dc) const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  if (hills_) {
+    hills_->paint(dc, client);
+  }
+}
+
 LRESULT MainWindow::colour(UINT message, WPARAM wParam, LPARAM lParam) {
-  const layout::Control* control = controls_.controlOf(reinterpret_cast<HWND>(lParam));
+  const auto child = reinterpret_cast<HWND>(lParam);
+  const auto dc = reinterpret_cast<HDC>(wParam);
+  const layout::Control* control = controls_.controlOf(child);
+  if (control != nullptr && control->kind == layout::Kind::OptionButton && hills_) {
+    // The option buttons show only their markers, over the picture.
+    RECT area{};
+    GetWindowRect(child, &area);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&area), 2);
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(hills_->backgroundOf(dc, area));
+  }
   if (control == nullptr || !onButtonFace(*control)) {
     return DefWindowProcW(window_, message, wParam, lParam);
   }
-  SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
