@@ -1,6 +1,5 @@
 #include "number_text.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -185,79 +184,6 @@ std::int64_t decimalMagnitude(std::string_view s, const Syntax& syntax) {
   return leading + exponent;
 }
 
-// x rounded to fifteen significant digits: the digits without trailing zeros and the decimal
-// exponent of the first.
-struct Rounded {
-  std::array<char, 15> digits;
-  std::size_t count;
-  int exponent;
-  bool negative;
-};
-
-Rounded roundedTo15(double x) {
-  // d.dddddddddddddde±x, correctly rounded. The buffer holds no terminating zero, so nothing is
-  // read beyond the end that to_chars returns.
-  std::array<char, 32> buffer;
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                 std::chars_format::scientific, 14)
-                       .ptr;
-  Rounded r{};
-  r.negative = buffer[0] == '-';
-  const char* sci = buffer.data() + (r.negative ? 1 : 0);
-  r.digits[0] = sci[0];
-  std::copy(sci + 2, sci + 16, r.digits.begin() + 1);
-  for (const char* p = sci + 18; p < end; ++p) {
-    r.exponent = r.exponent * 10 + (*p - '0');
-  }
-  if (sci[17] == '-') {
-    r.exponent = -r.exponent;
-  }
-  // Only the largest doubles round up to 1.79769313486232e308, which is beyond every double and
-  // so would not read back; write them rounded down instead.
-  constexpr std::string_view beyondLargest = "179769313486232";
-  if (r.exponent == 308 && std::string_view(r.digits.data(), 15) == beyondLargest) {
-    r.digits[14] = '1';
-  }
-  r.count = 15;
-  while (r.count > 1 && r.digits[r.count - 1] == '0') {
-    --r.count;
-  }
-  return r;
-}
-
-// 1e-4 <= |x| < 1e15: digits with the separator where the exponent puts it.
-void writePlain(std::string_view digits, int exponent, std::string_view separator,
-                std::string& out) {
-  if (exponent < 0) {
-    out += '0';
-    out += separator;
-    out.append(static_cast<std::size_t>(-exponent - 1), '0');
-    out += digits;
-    return;
-  }
-  const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= integerDigits) {
-    out += digits;
-    out.append(integerDigits - digits.size(), '0');
-    return;
-  }
-  out += digits.substr(0, integerDigits);
-  out += separator;
-  out += digits.substr(integerDigits);
-}
-
-// Mantissa and exponent: 1.5e+20, 9e-5.
-void writeScientific(std::string_view digits, int exponent, std::string_view separator,
-                     std::string& out) {
-  out += digits[0];
-  if (digits.size() > 1) {
-    out += separator;
-    out += digits.substr(1);
-  }
-  out += exponent < 0 ? "e-" : "e+";
-  out += std::to_string(exponent < 0 ? -exponent : exponent);
-}
-
 // The exact powers of ten that a double holds: 10^0 to 10^22.
 constexpr std::array<double, 23> exactPowersOfTen = [] {
   std::array<double, 23> p{};
@@ -352,25 +278,6 @@ std::optional<double> textToNumber(std::string_view text, std::string_view decim
     return std::nullopt;
   }
   return value;
-}
-
-std::string numberToText(double x, std::string_view decimalSeparator) {
-  if (x == 0) {
-    return "0";  // also for -0, which is no negative value to show
-  }
-  const Rounded r = roundedTo15(x);
-  const std::string_view digits(r.digits.data(), r.count);
-  std::string out;
-  out.reserve(24 + decimalSeparator.size());
-  if (r.negative) {
-    out += '-';
-  }
-  if (r.exponent >= -4 && r.exponent < 15) {
-    writePlain(digits, r.exponent, decimalSeparator, out);
-  } else {
-    writeScientific(digits, r.exponent, decimalSeparator, out);
-  }
-  return out;
 }
 
 }  // namespace varnok
