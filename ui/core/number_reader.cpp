@@ -15,24 +15,22 @@ namespace varnok {
 namespace {
 
 // Trimmed at both ends: space, tab and the ideographic space U+3000 of a Chinese input method.
-constexpr std::array<std::string_view, 3> blanks = {" ", "\t", "\xE3\x80\x80"};
+constexpr std::string_view ideographicSpace = "\xE3\x80\x80";
 
+// The length in bytes of the blank that the text starts with, or 0.
 std::size_t leadingBlank(std::string_view text) {
-  for (const std::string_view blank : blanks) {
-    if (text.starts_with(blank)) {
-      return blank.size();
-    }
+  if (text.starts_with(' ') || text.starts_with('\t')) {
+    return 1;
   }
-  return 0;
+  return text.starts_with(ideographicSpace) ? ideographicSpace.size() : 0;
 }
 
+// The length in bytes of the blank that the text ends with, or 0.
 std::size_t trailingBlank(std::string_view text) {
-  for (const std::string_view blank : blanks) {
-    if (text.ends_with(blank)) {
-      return blank.size();
-    }
+  if (text.ends_with(' ') || text.ends_with('\t')) {
+    return 1;
   }
-  return 0;
+  return text.ends_with(ideographicSpace) ? ideographicSpace.size() : 0;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -79,11 +77,15 @@ struct Symbol {
 };
 
 Symbol symbolAt(std::string_view rest, std::string_view separator) {
-  if (!separator.empty() && rest.starts_with(separator)) {
+  const char first = rest.front();
+  if (isDigit(first)) {
+    return {first, 1};  // the most frequent; no locale's separator begins with a digit
+  }
+  if (!separator.empty() && first == separator.front() && rest.starts_with(separator)) {
     return {'.', separator.size()};
   }
-  if (isNumberChar(rest.front())) {
-    return {rest.front(), 1};
+  if (isNumberChar(first)) {
+    return {first, 1};
   }
   if (const char c = fullWidthAscii(rest); isNumberChar(c)) {
     return {c, 3};
@@ -131,19 +133,22 @@ constexpr std::size_t keptDigits = 768;
 // overflowing when the places of the digits are added to it.
 constexpr std::int64_t exponentCap = 1'000'000'000'000'000;
 
-// Sign, significant digits and decimal exponent: (-1)^negative * digits * 10^exponent.
+// Sign, significant digits and decimal exponent: (-1)^negative * digits * 10^exponent. The
+// digits stand in a text with room for a minus sign before them and the exponent after them, where
+// fast_float reads them.
 struct Decimal {
   bool negative = false;
-  std::array<char, keptDigits + 1> digits;  // no leading zero; the last may stand for a rest
-  std::size_t count = 0;
+  std::size_t count = 0;  // digits: no leading zero; the last may stand for a rest
   std::int64_t exponent = 0;
-  bool restDropped = false;  // nonzero digits beyond keptDigits
+  bool restDropped = false;                           // nonzero digits beyond keptDigits
+  std::array<char, 1 + keptDigits + 1 + 1 + 5> text;  // -, digits, e, at most -2000
+  static constexpr std::size_t firstDigit = 1;
 
   void addDigit(char digit, bool afterSeparator) {
     if (count == 0 && digit == '0') {
       exponent -= afterSeparator ? 1 : 0;  // a leading zero only places the point
     } else if (count < keptDigits) {
-      digits[count++] = digit;
+      text[firstDigit + count++] = digit;
       exponent -= afterSeparator ? 1 : 0;
     } else {
       exponent += afterSeparator ? 0 : 1;
@@ -152,7 +157,7 @@ struct Decimal {
   }
   void endDigits() {
     if (restDropped) {
-      digits[count++] = '1';
+      text[firstDigit + count++] = '1';
       --exponent;
     }
   }
@@ -210,22 +215,24 @@ bool scan(std::string_view text, std::string_view separator, Decimal& decimal) {
 // clamping the exponent there changes no result.
 constexpr std::int64_t exponentLimit = 2000;
 
-// The decimal as the ASCII text [-]digits e exponent, which fast_float rounds correctly.
-std::optional<double> rounded(const Decimal& decimal) {
+// The decimal as the ASCII text [-]digits[e exponent], which fast_float rounds correctly.
+std::optional<double> rounded(Decimal& decimal) {
   if (decimal.count == 0) {
     return decimal.negative ? -0.0 : 0.0;
   }
-  std::array<char, 1 + keptDigits + 1 + 1 + 5> text;  // sign, digits, e, -2000
-  char* const last = text.data() + text.size();
-  char* end = text.data();
+  char* first = decimal.text.data() + Decimal::firstDigit;
+  char* end = first + decimal.count;
   if (decimal.negative) {
-    *end++ = '-';
+    *--first = '-';
   }
-  end = std::copy_n(decimal.digits.begin(), decimal.count, end);
-  *end++ = 'e';
-  end = std::to_chars(end, last, std::clamp(decimal.exponent, -exponentLimit, exponentLimit)).ptr;
+  if (decimal.exponent != 0) {
+    *end++ = 'e';
+    end = std::to_chars(end, decimal.text.data() + decimal.text.size(),
+                        std::clamp(decimal.exponent, -exponentLimit, exponentLimit))
+              .ptr;
+  }
   double value = 0;
-  const auto [parsed, error] = fast_float::from_chars(text.data(), end, value);
+  const auto [parsed, error] = fast_float::from_chars(first, end, value);
   // Beyond a double's range fast_float gives infinity or a zero of the number's sign; later
   // versions also report result_out_of_range with that value.
   if ((error != std::errc{} && error != std::errc::result_out_of_range) || parsed != end ||

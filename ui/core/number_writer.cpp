@@ -23,33 +23,42 @@ struct Rounded {
   std::string_view significant() const { return {digits.data(), count}; }
 };
 
-// The parts of to_chars' scientific form [-]d.ddddddddddddddde(+|-)xx[x].
+// The parts of to_chars' scientific form with fourteen decimals, [-]d.ddddddddddddddde(+|-)xx[x].
 struct Scientific {
   bool negative;
-  std::string_view mantissa;  // d.dddddddddddddd
+  std::string_view leadingDigit;
+  std::string_view decimals;
   std::string_view exponent;  // (+|-)xx[x]
 };
+
+// The next n characters of the text, taken off it.
+std::string_view take(std::string_view& text, std::size_t n) {
+  const std::string_view taken = text.substr(0, n);
+  text.remove_prefix(taken.size());
+  return taken;
+}
 
 Scientific split(std::string_view text) {
   Scientific parts{};
   parts.negative = text.starts_with('-');
-  if (parts.negative) {
-    text.remove_prefix(1);
-  }
-  const std::size_t marker = text.find('e');
-  parts.mantissa = text.substr(0, marker);
-  parts.exponent = text.substr(marker + 1);
+  take(text, parts.negative ? 1 : 0);  // the sign
+  parts.leadingDigit = take(text, 1);
+  take(text, 1);  // the point
+  parts.decimals = take(text, significantDigits - 1);
+  take(text, 1);  // the marker e
+  parts.exponent = text;
   return parts;
 }
 
+// The exponent from its sign and its two or three digits.
 int exponentOf(std::string_view exponent) {
-  // from_chars reads a minus sign but no plus sign.
-  if (exponent.starts_with('+')) {
-    exponent.remove_prefix(1);
-  }
   int value = 0;
-  std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
-  return value;
+  for (const char c : exponent) {
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+    }
+  }
+  return exponent.starts_with('-') ? -value : value;
 }
 
 Rounded roundedTo15(double x) {
@@ -61,8 +70,8 @@ Rounded roundedTo15(double x) {
   const Scientific parts = split({buffer.data(), static_cast<std::size_t>(end - buffer.data())});
   Rounded r{};
   r.negative = parts.negative;
-  // The mantissa's digits without its point: exactly fifteen.
-  std::remove_copy(parts.mantissa.begin(), parts.mantissa.end(), r.digits.begin(), '.');
+  std::copy(parts.decimals.begin(), parts.decimals.end(),
+            std::copy(parts.leadingDigit.begin(), parts.leadingDigit.end(), r.digits.begin()));
   r.exponent = exponentOf(parts.exponent);
   r.count = r.digits.size();
   // Only the largest doubles round up to 1.79769313486232e308, which is beyond every double and
