@@ -5,6 +5,8 @@
 // order, so every platform computes the same bits (the build forbids contracting them into
 // fused multiply-adds, which would break the error-free transformations below).
 
+#include "double_precision.hpp"
+
 namespace varnok::dd {
 
 struct DD {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "double_precision.hpp"
 #include "power.hpp"
 
 namespace varnok {
