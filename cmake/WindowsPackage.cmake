@@ -50,5 +50,5 @@ if(VARNOK_BUILD_TESTS AND VARNOK_WINE_DIR AND TARGET win32_program_test)
   add_test(NAME windows.installer
            COMMAND ${PROJECT_SOURCE_DIR}/tests/package/check-windows-installer
                    ${VARNOK_WINE_DIR} ${installer} $<TARGET_FILE:win32_program_test>)
-  set_tests_properties(windows.installer PROPERTIES TIMEOUT 300)
+  set_tests_properties(windows.installer PROPERTIES TIMEOUT 300 RESOURCE_LOCK wine_desktop)
 endif()
