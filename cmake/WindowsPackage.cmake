@@ -1,13 +1,11 @@
-# Windows: varnok.exe with its resources, and what `make package` ships of it, built with the
-# program: the portable zip (the stripped varnok.exe and the READMEs in one folder) and the
-# per-user installer made with NSIS (packaging/windows/varnok.nsi). Tests: the program imports
-# only Windows' own DLLs and stays under 1 MB stripped; the installer installs, starts and
-# uninstalls cleanly under Wine.
+# Windows: what `make package` ships of varnok.exe (whose resources WindowsResources.cmake adds),
+# built with the program: the portable zip (the stripped varnok.exe and the READMEs in one
+# folder) and the per-user installer made with NSIS (packaging/windows/varnok.nsi). Tests: the
+# program imports only Windows' own DLLs and stays under 1 MB stripped; the installer installs,
+# starts and uninstalls cleanly under Wine.
 if(NOT TARGET varnok_win32_exe)
   return()
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
-varnok_windows_resources(varnok_win32_exe)
 
 set(VARNOK_PACKAGE_NAME varnok-${PROJECT_VERSION}-windows-x64)
 set(staged ${PROJECT_BINARY_DIR}/package/${VARNOK_PACKAGE_NAME})
