@@ -1,25 +1,22 @@
 #pragma once
 
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "tests/support/worked_example.hpp"
 #include "ui/core/form.hpp"
 
 namespace varnok::soak {
 
-using Inputs = std::vector<std::pair<Field, std::string_view>>;
+using testing::Inputs;
 
-// One soak run: the category, the inputs that differ from the worked example, and the message
-// it must show (empty for a completed run).
+// One soak run: the category, the inputs that differ from the worked example (which every run
+// enters first), and the message it must show (empty for a completed run).
 struct SoakCase {
   Option option;
   Inputs changes;
   std::string_view message;
 };
-
-// The inputs of the worked example, which every case enters before its changes.
-const Inputs& workedExample();
 
 // Completed runs and every exit, alternating.
 const std::vector<SoakCase>& soakCases();
