@@ -1,11 +1,11 @@
 #include "soak_driver.hpp"
 
 #include <array>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "process_memory.hpp"
 #include "soak_cases.hpp"
 
 namespace varnok::soak {
@@ -43,20 +43,6 @@ bool endedAsExpected(const SoakCase& c, const std::string& messages, const Resul
 }
 
 }  // namespace
-
-long residentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      long kib = 0;
-      status >> kib;
-      return kib;
-    }
-    status.ignore(1 << 20, '\n');
-  }
-  return 0;
-}
 
 Report runSoak(Subject& subject, std::size_t runs, std::size_t warmUp) {
   const std::vector<SoakCase>& cases = soakCases();

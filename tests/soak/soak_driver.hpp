@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,12 +27,10 @@ class Subject {
 struct Report {
   std::size_t runs = 0;
   std::size_t failures = 0;  // runs that did not end as their case expects
-  long residentKiBAfterWarmUp = 0;
-  long residentKiBAtEnd = 0;
+  // Resident memory in KiB (process_memory.hpp); empty where it could not be measured.
+  std::optional<long> residentKiBAfterWarmUp;
+  std::optional<long> residentKiBAtEnd;
 };
-
-// Resident set size of this process in KiB, from /proc/self/status; 0 where it cannot be read.
-long residentKiB();
 
 // Runs the cases in turn, runs times in all, mixing completed runs with every exit, and checks
 // each ending. The resident size is taken after the first warmUp runs and at the end.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace varnok::soak {
 namespace {
@@ -23,23 +25,46 @@ constexpr bool growthMeaningful = true;
 constexpr bool growthMeaningful = true;
 #endif
 
+std::string kibText(const std::optional<long>& kib) {
+  return kib ? std::to_string(*kib) : std::string("not measured");
+}
+
 }  // namespace
+
+MemoryVerdict judgeMemory(const Report& report, bool judgeGrowth) {
+  if (!judgeGrowth) {
+    return MemoryVerdict::NotJudged;
+  }
+  if (!report.residentKiBAfterWarmUp || !report.residentKiBAtEnd) {
+    return MemoryVerdict::NotMeasured;
+  }
+  const long growth = *report.residentKiBAtEnd - *report.residentKiBAfterWarmUp;
+  return growth < allowedGrowthKiB ? MemoryVerdict::Kept : MemoryVerdict::Grew;
+}
 
 int runSoakProgram(Subject& subject, int argc, char** argv) {
   const std::size_t runs = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100000;
   const bool leaksOnly = argc > 2 && std::strcmp(argv[2], "--leaks-only") == 0;
   const std::size_t warmUp = runs < 1000 ? runs : 1000;
   const Report report = runSoak(subject, runs, warmUp);
-  const long growth = report.residentKiBAtEnd - report.residentKiBAfterWarmUp;
-  std::printf(
-      "runs %zu, wrong endings %zu, resident KiB after %zu runs %ld, at end %ld, growth %ld\n",
-      report.runs, report.failures, warmUp, report.residentKiBAfterWarmUp, report.residentKiBAtEnd,
-      growth);
-  const bool judgeGrowth = growthMeaningful && !leaksOnly;
-  if (!judgeGrowth) {
-    std::printf("growth not judged: the leak checker judges at exit\n");
+  std::printf("runs %zu, wrong endings %zu, resident KiB after %zu runs %s, at end %s\n",
+              report.runs, report.failures, warmUp, kibText(report.residentKiBAfterWarmUp).c_str(),
+              kibText(report.residentKiBAtEnd).c_str());
+  const MemoryVerdict verdict = judgeMemory(report, growthMeaningful && !leaksOnly);
+  switch (verdict) {
+    case MemoryVerdict::Kept:
+    case MemoryVerdict::Grew:
+      std::printf("growth %ld KiB (allowed: under %ld)\n",
+                  *report.residentKiBAtEnd - *report.residentKiBAfterWarmUp, allowedGrowthKiB);
+      break;
+    case MemoryVerdict::NotMeasured:
+      std::printf("FAIL: resident memory cannot be measured here, so its growth is not known\n");
+      break;
+    case MemoryVerdict::NotJudged:
+      std::printf("growth not judged: the leak checker judges at exit\n");
+      break;
   }
-  const bool memoryKept = !judgeGrowth || growth < allowedGrowthKiB;
+  const bool memoryKept = verdict == MemoryVerdict::Kept || verdict == MemoryVerdict::NotJudged;
   return report.failures == 0 && memoryKept ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -10,4 +10,9 @@ namespace varnok::soak {
 // to the leak checker, for runs under valgrind, whose own memory grows.
 int runSoakProgram(Subject& subject, int argc, char** argv);
 
+// What the memory check concludes. A check that was to judge the growth but could not measure
+// resident memory fails like a growth: it never passes without having measured.
+enum class MemoryVerdict { Kept, Grew, NotMeasured, NotJudged };
+MemoryVerdict judgeMemory(const Report& report, bool judgeGrowth);
+
 }  // namespace varnok::soak

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+namespace varnok::soak {
+
+// This process's resident memory in KiB: the working set on Windows (GetProcessMemoryInfo), VmRSS
+// from /proc/self/status on Linux. Empty where it cannot be measured, so that no check takes
+// "not measured" for "did not grow".
+std::optional<long> residentKiB();
+
+}  // namespace varnok::soak
