@@ -74,9 +74,12 @@ soak: deps
 run: build
 	$(BUILD_DIR)/varnok
 
-# The Debian package $(BUILD_DIR)/varnok_<version>_<arch>.deb, and its check.
+# The Debian package $(BUILD_DIR)/varnok_<version>_<arch>.deb, and its check; for Windows the
+# portable zip and the per-user installer, build-windows/varnok-<version>-windows-x64{.zip,-setup.exe}.
 package: build
 	cmake --build $(BUILD_DIR) --target package
+	cmake --preset windows
+	cmake --build --preset windows --target windows_package
 
 package-test: package
 	tests/package/check-package $(BUILD_DIR)
