@@ -73,8 +73,8 @@ void MainWindow::build() {
   SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // Category A is selected, and the focus starts on it once the window is active.
-  SendMessageW(controls_.of(Option::Option1), BM_SETCHECK, BST_CHECKED, 0);
-  focus_ = controls_.of(Option::Option1);
+  SendMessageW(controls_.of(layout::optionAtStart), BM_SETCHECK, BST_CHECKED, 0);
+  focus_ = controls_.of(layout::optionAtStart);
   for (Option option : {Option::Option1, Option::Option2, Option::Option3, Option::Option4}) {
     showFocusAroundButton(controls_.of(option));
   }
