@@ -1,65 +1,48 @@
 # Varnok: the two commands that set up, build and check everything on a fresh Debian 12 machine.
-BUILD_DIR ?= build
-JOBS ?= $(shell nproc)
-# Compiler warnings are errors in `make test` (and so in CI).
-WERROR ?= OFF
+#   make run   installs what the Qt window needs, builds build/varnok and opens it;
+#   make test  installs what every test needs and runs each workflow preset of TEST_WORKFLOWS:
+#              configure, build and run the tests of its build folder (CMakePresets.json).
+TEST_WORKFLOWS = werror asan asan-window fuzz windows
 
-# Workflow presets (configure, build, test) that make test runs.
-TEST_WORKFLOWS = windows
+# cmake --build and ctest take their parallelism from these when a preset names none.
+JOBS ?= $(shell nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(JOBS)
+export CTEST_PARALLEL_LEVEL ?= $(JOBS)
 
 # Seconds each fuzz target runs in make fuzz (make test runs each for 20).
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversions run
 
-.PHONY: all deps configure build test run clean package package-test format format-check tidy tidy-check \
-        test-asan test-asan-window test-fuzz fuzz soak
+.PHONY: all run test build bench fuzz soak package package-test screenshot format tidy clean
 
 all: build
 
-deps:
-	scripts/install-deps
+run: build
+	build/varnok
 
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNOK_WERROR=$(WERROR)
-
-build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-
-test: WERROR = ON
-test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory format-check tidy-check
-	cmake --build $(BUILD_DIR) --target package
-	tests/package/check-package $(BUILD_DIR)
-	$(MAKE) --no-print-directory test-asan test-asan-window test-fuzz
+test:
+	scripts/install-deps test
 	for w in $(TEST_WORKFLOWS); do cmake --workflow --preset $$w || exit 1; done
 
-# The tests without a window under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
-test-asan: deps
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+# The program alone in build/, with only what make run installs.
+build:
+	scripts/install-deps run
+	cmake --preset default
+	cmake --build --preset default --target varnok
 
-# The GUI test and a short soak through the window under the same sanitizers, LeakSanitizer
-# judging at exit (build-asan-window/).
-test-asan-window: deps
-	cmake --preset asan-window
-	cmake --build --preset asan-window -j $(JOBS)
-	ctest --preset asan-window -j $(JOBS)
-
-# Each fuzz target for 20 seconds (build-fuzz/).
-test-fuzz: deps
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
-	ctest --preset fuzz -j $(JOBS)
-	@grep -hE '^[0-9]+/[0-9]+ Test:|stat::(number_of_executed_units|average_exec_per_sec)' \
-	  build-fuzz/Testing/Temporary/LastTest.log
+# Google Benchmark: one calculation run over the fake form (build/bench/run_bench).
+bench:
+	scripts/install-deps test
+	cmake --preset default
+	cmake --build --preset default --target run_bench
+	build/bench/run_bench
 
 # Each fuzz target for FUZZ_SECONDS, one after the other, starting from the seeds and from what
-# earlier runs found.
-fuzz: deps
+# earlier runs found; crash inputs are kept in build-fuzz/fuzz.
+fuzz:
+	scripts/install-deps test
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz
 	for t in $(FUZZ_TARGETS); do \
 	  build-fuzz/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
 	    -artifact_prefix=build-fuzz/fuzz/ \
@@ -67,46 +50,38 @@ fuzz: deps
 	done
 
 # The full soak, over the fake form and through the window: 100,000 runs each, memory growth
-# and leaks (bench/soak/run-soak).
-soak: deps
-	bench/soak/run-soak
+# and leaks (tests/soak/run-soak).
+soak:
+	scripts/install-deps test
+	tests/soak/run-soak
 
-run: build
-	$(BUILD_DIR)/varnok
-
-# The Debian package $(BUILD_DIR)/varnok_<version>_<arch>.deb, and its check; for Windows the
+# The Debian package build/varnok_<version>_<arch>.deb, and its check; for Windows the
 # portable zip and the per-user installer, build-windows/varnok-<version>-windows-x64{.zip,-setup.exe}.
 package: build
-	cmake --build $(BUILD_DIR) --target package
+	cmake --build --preset default --target package
 	cmake --preset windows
 	cmake --build --preset windows --target windows_package
 
 package-test: package
-	tests/package/check-package $(BUILD_DIR)
-
-SOURCES = git ls-files -z '*.cpp' '*.hpp'
-
-format:
-	$(SOURCES) | xargs -0 clang-format -i
-
-format-check:
-	$(SOURCES) | xargs -0 clang-format --dry-run --Werror
-	@echo "format-check: every tracked .cpp and .hpp follows .clang-format"
-
-# clang-tidy over the project's own sources, with the build's compile_commands.json.
-tidy: build
-	$(MAKE) --no-print-directory tidy-check
-
-tidy-check:
-	run-clang-tidy -quiet -p $(BUILD_DIR) '^$(CURDIR)/(calc|ui|tests|bench)/' > $(BUILD_DIR)/tidy.log 2>&1 \
-	  || { grep -E 'warning:|error:' $(BUILD_DIR)/tidy.log; exit 1; }
-	@echo "tidy-check: clang-tidy (.clang-tidy) finds nothing in calc/, ui/, tests/, bench/"
-
-clean:
-	rm -rf $(BUILD_DIR) build-asan build-asan-window build-fuzz build-windows
+	tests/package/check-package build
 
 # The README's picture of the window after a completed run, drawn offscreen by the GUI test.
-.PHONY: screenshot
-screenshot: build
+screenshot:
+	scripts/install-deps test
+	cmake --preset default
+	cmake --build --preset default --target gui_tests
 	VARNOK_SCREENSHOT=$(CURDIR)/docs/window.png QT_QPA_PLATFORM=offscreen \
-	  $(BUILD_DIR)/tests/gui/gui_tests screenshotAfterACompletedRun
+	  build/tests/gui/gui_tests screenshotAfterACompletedRun
+
+format:
+	git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format -i
+
+# clang-tidy over the project's own sources, with the compile_commands.json of build-werror/.
+tidy:
+	scripts/install-deps test
+	cmake --preset werror
+	cmake --build --preset werror
+	tests/checks/tidy-check build-werror
+
+clean:
+	rm -rf build build-*/

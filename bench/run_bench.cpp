@@ -13,9 +13,7 @@ namespace {
 testing::RecordingForm validForm() {
   testing::RecordingForm form = testing::workedExampleForm();
   form.setRecording(false);
-  form.set(Field::Text6, "1250");
-  form.set(Field::Text4, "8");
-  form.set(Field::Text9, "1200");
+  testing::enter(form, {{Field::Text6, "1250"}, {Field::Text4, "8"}, {Field::Text9, "1200"}});
   return form;
 }
 

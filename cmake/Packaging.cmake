@@ -21,17 +21,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_DEBIAN_PACKAGE_SECTION science)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-  if(TARGET varnok)
-    # dpkg-shlibdeps names the libraries the program links, the Qt 6 runtime among them
-    # (libqt6widgets6, libqt6gui6 with its platform plugins, libqt6core6), with versions.
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    # The labels, the button and the verdict are drawn in a KaiTi face.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-ukai")
-  else()
-    # No program yet: name the runtime it will need.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6, libqt6gui6, libqt6core6, fonts-arphic-ukai")
-  endif()
+  # dpkg-shlibdeps names the libraries the program links, the Qt 6 runtime among them
+  # (libqt6widgets6, libqt6gui6 with its platform plugins, libqt6core6), with versions.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The labels, the button and the verdict are drawn in a KaiTi face.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-ukai")
 endif()
 
 if(WIN32)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "property.hpp"
+#include "tests/support/fields.hpp"
 #include "tests/support/recording_form.hpp"
 #include "ui/core/calculation_run.hpp"
 #include "ui/core/number_text.hpp"
@@ -26,19 +27,16 @@ using varnok::Field;
 using varnok::Option;
 using varnok::resultFields;
 using varnok::fuzz::require;
+using varnok::testing::everyField;
+using varnok::testing::everyOption;
 using varnok::testing::RecordingForm;
 using Event = RecordingForm::Event;
 using Kind = RecordingForm::Kind;
 
-constexpr std::array<Field, 16> filledFields{
-    Field::Text1,  Field::Text2,  Field::Text3,  Field::Text4,  Field::Text5,  Field::Text6,
-    Field::Text7,  Field::Text8,  Field::Text9,  Field::Text10, Field::Text11, Field::Text12,
-    Field::Text14, Field::Text15, Field::Text16, Field::Text17};
-
 struct Case {
   Option option = Option::Option1;
   std::string_view separator = ".";
-  std::array<std::string_view, 16> texts{};
+  std::array<std::string_view, everyField.size()> texts{};  // in the order of everyField
 };
 
 Case decode(std::string_view input) {
@@ -48,7 +46,7 @@ Case decode(std::string_view input) {
   if (!header.empty()) {
     const auto category = static_cast<unsigned char>(header[0]);
     const int index = category >= 'A' && category <= 'D' ? category - 'A' : category % 4;
-    c.option = static_cast<Option>(index + 1);
+    c.option = everyOption.at(static_cast<std::size_t>(index));
   }
   if (header.size() > 1 && header[1] == ',') {
     c.separator = ",";
@@ -120,8 +118,8 @@ void checkEnding(const std::vector<Event>& events, std::string_view separator) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Case c = decode(std::string_view(reinterpret_cast<const char*>(data), size));
   RecordingForm form;
-  for (std::size_t i = 0; i < filledFields.size(); ++i) {
-    form.set(filledFields[i], c.texts[i]);
+  for (std::size_t i = 0; i < everyField.size(); ++i) {
+    form.set(everyField[i], c.texts[i]);
   }
   form.select(c.option);
 

@@ -13,7 +13,6 @@
 #include "tests/support/worked_example.hpp"
 #include "ui/core/calculation_run.hpp"
 #include "ui/core/number_text.hpp"
-#include "ui/core/texts.hpp"
 
 namespace varnok {
 namespace {
@@ -52,13 +51,13 @@ std::string withSeparator(std::string text, char separator) {
   return text;
 }
 
+// The worked example's results, written with the separator.
 void expectWorkedResults(const RecordingForm& form, char separator) {
-  EXPECT_EQ(form.get(Field::Text11), "1");
-  EXPECT_EQ(form.get(Field::Text12), withSeparator("1.4", separator));
-  EXPECT_EQ(form.get(Field::Text14), withSeparator("3.5375", separator));
-  EXPECT_EQ(form.get(Field::Text15), withSeparator("11.4716", separator));
-  EXPECT_EQ(form.get(Field::Text16), texts::stiffnessAcceptable);
-  EXPECT_EQ(form.get(Field::Text17), "10");
+  testing::Results expected = testing::workedExampleResults();
+  for (std::string& text : expected) {
+    text = withSeparator(text, separator);
+  }
+  EXPECT_EQ(form.results(), expected);
   EXPECT_TRUE(form.resultsAtMessage().empty());
 }
 

@@ -1,23 +1,19 @@
 #include "recording_form.hpp"
 
+#include <algorithm>
+
+#include "ui/layout/form_layout.hpp"
+
 namespace varnok::testing {
 
-namespace {
-
-std::array<std::string, 18> startTexts() {
-  std::array<std::string, 18> texts;
-  texts[static_cast<int>(Field::Text3)].append("1.2");
-  texts[static_cast<int>(Field::Text7)].append("5");
-  texts[static_cast<int>(Field::Text8)].append("0.08");
-  return texts;
+RecordingForm::RecordingForm() {
+  for (const Field field : everyField) {
+    texts_[field] = layout::defaultText(field);
+  }
 }
 
-}  // namespace
-
-RecordingForm::RecordingForm() : texts_(startTexts()) {}
-
 void RecordingForm::set(Field field, std::string_view text) {
-  texts_[static_cast<int>(field)] = text;
+  texts_[field] = text;
 }
 
 void RecordingForm::select(Option option) {
@@ -25,21 +21,27 @@ void RecordingForm::select(Option option) {
 }
 
 const std::string& RecordingForm::get(Field field) const {
-  return texts_[static_cast<int>(field)];
+  return texts_[field];
 }
 
 std::string RecordingForm::text(Field field) const {
   if (recording_) {
     record(Kind::Read, fieldName(field), {});
   }
-  return texts_[static_cast<int>(field)];
+  return texts_[field];
 }
 
 void RecordingForm::setText(Field field, std::string_view text) {
   if (recording_) {
     record(Kind::Write, fieldName(field), text);
   }
-  texts_[static_cast<int>(field)] = text;
+  texts_[field] = text;
+}
+
+Results RecordingForm::results() const {
+  Results shown;
+  std::ranges::transform(resultFields, shown.begin(), [this](Field field) { return get(field); });
+  return shown;
 }
 
 bool RecordingForm::isSelected(Option option) const {
@@ -54,11 +56,7 @@ void RecordingForm::showMessage(std::string_view message) {
     return;
   }
   record(Kind::Message, {}, message);
-  std::array<std::string, 6> shown;
-  for (std::size_t i = 0; i < resultFields.size(); ++i) {
-    shown[i] = get(resultFields[i]);
-  }
-  atMessage_.push_back(std::move(shown));
+  atMessage_.push_back(results());
 }
 
 std::vector<RecordingForm::Event> RecordingForm::writesAndMessages() const {

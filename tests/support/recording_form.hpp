@@ -5,9 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fields.hpp"
 #include "ui/core/form.hpp"
 
 namespace varnok::testing {
+
+// The six result fields' texts, in the order of resultFields.
+using Results = std::array<std::string, resultFields.size()>;
 
 // A form that holds its texts in memory and records every operation the run makes on it, with
 // the result fields' texts at the moment a message is shown.
@@ -21,12 +25,14 @@ class RecordingForm : public Form {
     bool operator==(const Event&) const = default;
   };
 
-  RecordingForm();  // the window's start-up texts, Option1 selected
+  RecordingForm();  // the window's start-up texts (its layout's), Option1 selected
 
   // Sets texts and the selection without recording.
   void set(Field field, std::string_view text);
   void select(Option option);
   const std::string& get(Field field) const;
+  // The six result fields as they stand.
+  Results results() const;
 
   std::string text(Field field) const override;
   void setText(Field field, std::string_view text) override;
@@ -36,7 +42,7 @@ class RecordingForm : public Form {
   const std::vector<Event>& events() const { return events_; }
   std::vector<Event> writesAndMessages() const;
   // The six result fields as they stood when each message was shown.
-  const std::vector<std::array<std::string, 6>>& resultsAtMessage() const { return atMessage_; }
+  const std::vector<Results>& resultsAtMessage() const { return atMessage_; }
   void clearEvents();
   // Off for benchmarks, so that the fake itself costs next to nothing.
   void setRecording(bool on) { recording_ = on; }
@@ -44,11 +50,11 @@ class RecordingForm : public Form {
  private:
   void record(Kind kind, std::string name, std::string_view text) const;
 
-  std::array<std::string, 18> texts_;
+  PerField<std::string> texts_;
   Option selected_ = Option::Option1;
   bool recording_ = true;
   mutable std::vector<Event> events_;
-  std::vector<std::array<std::string, 6>> atMessage_;
+  std::vector<Results> atMessage_;
 };
 
 }  // namespace varnok::testing

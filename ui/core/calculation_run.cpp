@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/coefficient_table.hpp"
 #include "calc/failure.hpp"
@@ -15,33 +16,25 @@
 namespace varnok {
 namespace {
 
-// A coefficient, or the message of the range exit when the pane's proportions leave the table.
-struct Lookup {
-  double value = 0;
-  std::string_view outOfRange;
+// Ends a run whose pane leaves the coefficient tables, with the message that says which
+// proportion does; it travels as a CalcFailure does, which ends a run with the input error.
+struct OutOfRange {
+  std::string_view message;
 };
 
 class Run {
  public:
   Run(Form& form, std::string_view decimalSeparator) : form_(form), separator_(decimalSeparator) {}
 
-  // The steps in their fixed order. Returns the message of an exit, or none when complete.
-  // Every CalcFailure, from a conversion or from the arithmetic, leaves at once: nothing is
-  // written after it.
-  std::optional<std::string_view> steps() {
+  // The steps in their fixed order. An exit, a CalcFailure from a conversion or the arithmetic
+  // or an OutOfRange from a lookup, leaves at once: nothing is written after it.
+  void steps() {
     const WindLoad wind = windStep();
     seismicStep(wind);
     const double eta = reductionStep();
-    const Lookup mu = coefficientStep(deflectionTable);
-    if (!mu.outOfRange.empty()) {
-      return mu.outOfRange;
-    }
-    const Lookup m = coefficientStep(bendingTable);
-    if (!m.outOfRange.empty()) {
-      return m.outOfRange;
-    }
-    resultStep(wind, eta, mu.value, m.value);
-    return std::nullopt;
+    const double mu = coefficientStep(deflectionTable);
+    const double m = coefficientStep(bendingTable);
+    resultStep(wind, eta, mu, m);
   }
 
   void exit(std::string_view message) {
@@ -105,23 +98,24 @@ class Run {
   }
 
   // The short side is read only once the support ratio lies inside the table.
-  Lookup coefficientStep(const CoefficientTable& table) const {
+  double coefficientStep(const CoefficientTable& table) const {
     const std::string c = read(Field::Text5);
     const std::string a = read(Field::Text9);
     const double av = number(a);
     const double lambda = supportRatio(av, number(c));
     const std::optional<SupportRange> range = supportRange(lambda);
     if (!range) {
-      return {0, texts::supportRatioOutOfRange};
+      throw OutOfRange{texts::supportRatioOutOfRange};
     }
     const double rho = aspectRatio(number(read(Field::Text10)), av);
     const std::optional<double> value = coefficient(table, *range, lambda, rho);
     if (!value) {
-      return {0, texts::aspectRatioOutOfRange};
+      throw OutOfRange{texts::aspectRatioOutOfRange};
     }
-    return {*value, {}};
+    return *value;
   }
 
+  // Each result reads Text4 and Text9 afresh: the fixed read order, and a write may change them.
   void resultStep(const WindLoad& wind, double eta, double mu, double m) {
     {
       const std::string t = read(Field::Text4);
@@ -154,15 +148,16 @@ class Run {
 
 void runCalculation(Form& form, std::string_view decimalSeparator) {
   Run run(form, decimalSeparator);
-  std::optional<std::string_view> exitMessage;
+  std::string_view exitMessage;
   try {
-    exitMessage = run.steps();
+    run.steps();
+    return;
   } catch (const CalcFailure&) {
     exitMessage = texts::inputError;
+  } catch (const OutOfRange& outOfRange) {
+    exitMessage = outOfRange.message;
   }
-  if (exitMessage) {
-    run.exit(*exitMessage);
-  }
+  run.exit(exitMessage);
 }
 
 }  // namespace varnok

@@ -4,15 +4,6 @@
 
 namespace varnok::soak {
 
-const Inputs& workedExample() {
-  static const Inputs inputs{
-      {Field::Text1, "10"},  {Field::Text2, "0.3"},   {Field::Text3, "1.2"}, {Field::Text6, "0"},
-      {Field::Text7, "5"},   {Field::Text8, "0.08"},  {Field::Text4, "10"},  {Field::Text9, "1000"},
-      {Field::Text5, "100"}, {Field::Text10, "1000"},
-  };
-  return inputs;
-}
-
 const std::vector<SoakCase>& soakCases() {
   static const std::vector<SoakCase> cases{
       {Option::Option1, {}, {}},

@@ -31,14 +31,11 @@ WindowSubject::WindowSubject(int realBoxEvery, int typeEvery)
     : presenter_(new SoakPresenter(realBoxEvery)),
       window_(std::unique_ptr<window::MessagePresenter>(presenter_), QStringLiteral(".")),
       typeEvery_(typeEvery) {
-  for (Field field : inputFields) {
-    fields_.at(static_cast<std::size_t>(field)) = find<QLineEdit>(window_, fieldName(field));
+  for (const Field field : testing::everyField) {
+    fields_[field] = find<QLineEdit>(window_, fieldName(field));
   }
-  for (Field field : resultFields) {
-    fields_.at(static_cast<std::size_t>(field)) = find<QLineEdit>(window_, fieldName(field));
-  }
-  for (Option option : {Option::Option1, Option::Option2, Option::Option3, Option::Option4}) {
-    options_.at(static_cast<std::size_t>(option)) = find<QRadioButton>(window_, optionName(option));
+  for (const Option option : testing::everyOption) {
+    options_[option] = find<QRadioButton>(window_, optionName(option));
   }
   command_ = find<QPushButton>(window_, "Command1");
   window_.show();
@@ -46,7 +43,7 @@ WindowSubject::WindowSubject(int realBoxEvery, int typeEvery)
 }
 
 QLineEdit& WindowSubject::edit(Field field) const {
-  return *fields_.at(static_cast<std::size_t>(field));
+  return *fields_[field];
 }
 
 void WindowSubject::enter(Field field, std::string_view text) {
@@ -63,7 +60,7 @@ void WindowSubject::enter(Field field, std::string_view text) {
 }
 
 void WindowSubject::choose(Option option) {
-  QRadioButton& button = *options_.at(static_cast<std::size_t>(option));
+  QRadioButton& button = *options_[option];
   QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
 }
 

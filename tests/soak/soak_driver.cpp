@@ -11,7 +11,7 @@
 namespace varnok::soak {
 namespace {
 
-using Results = std::array<std::string, resultFields.size()>;
+using testing::Results;
 
 Results shownResults(const Subject& subject) {
   Results results;
@@ -68,7 +68,7 @@ Report runSoak(Subject& subject, std::size_t runs, std::size_t warmUp) {
     }
     const std::size_t index = run % cases.size();
     const SoakCase& c = cases[index];
-    for (const auto& [field, text] : workedExample()) {
+    for (const auto& [field, text] : testing::workedExample()) {
       subject.enter(field, text);
     }
     for (const auto& [field, text] : c.changes) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "calculator_window.hpp"
 #include "soak_driver.hpp"
 #include "soak_presenter.hpp"
+#include "tests/support/fields.hpp"
 
 class QLineEdit;
 class QPushButton;
@@ -37,8 +37,8 @@ class WindowSubject : public Subject {
   window::CalculatorWindow window_;
   int typeEvery_;
   int run_ = 0;
-  std::array<QLineEdit*, 18> fields_{};  // by the field's number
-  std::array<QRadioButton*, 5> options_{};
+  testing::PerField<QLineEdit*> fields_;
+  testing::PerOption<QRadioButton*> options_;
   QPushButton* command_;
 };
 
