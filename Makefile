@@ -55,8 +55,8 @@ soak:
 	scripts/install-deps test
 	tests/soak/run-soak
 
-# The Debian package build/varnok_<version>_<arch>.deb, and its check; for Windows the
-# portable zip and the per-user installer, build-windows/varnok-<version>-windows-x64{.zip,-setup.exe}.
+# The Debian package build/varnok_<version>_<arch>.deb, and its check; for Windows the portable
+# zip and the per-user installer, build-windows/varnok-<version>-windows-x64{.zip,-setup.exe}.
 package: build
 	cmake --build --preset default --target package
 	cmake --preset windows
