@@ -9,6 +9,7 @@
 
 #include "control_windows.hpp"
 #include "ui/core/form.hpp"
+#include "user_input.hpp"
 #include "utf16.hpp"
 #include "window_fixture.hpp"
 
@@ -16,35 +17,6 @@ namespace varnok::testing {
 namespace {
 
 std::wstring program;
-
-struct Search {
-  DWORD process;
-  HWND found;
-};
-
-BOOL CALLBACK windowOfProcess(HWND window, LPARAM into) {
-  auto& search = *reinterpret_cast<Search*>(into);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search.process && IsWindowVisible(window) != FALSE &&
-      GetWindow(window, GW_OWNER) == nullptr) {
-    search.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The program's visible top-level window, waiting up to ten seconds for it to appear.
-HWND findWindow(DWORD process) {
-  Search search{process, nullptr};
-  for (int tries = 0; tries < 100 && search.found == nullptr; ++tries) {
-    EnumWindows(&windowOfProcess, reinterpret_cast<LPARAM>(&search));
-    if (search.found == nullptr) {
-      Sleep(100);
-    }
-  }
-  return search.found;
-}
 
 HWND item(HWND window, Field field) {
   return GetDlgItem(window, win32::ControlWindows::idOf(fieldName(field)));
@@ -60,7 +32,7 @@ TEST(Program, StartsIsTypedIntoClickedReadAndClosed) {
             FALSE)
       << "cannot start " << win32::toUtf8(program);
   WaitForInputIdle(started.hProcess, 10000);
-  const HWND window = findWindow(started.dwProcessId);
+  const HWND window = findTopWindow(started.dwProcessId);
   ASSERT_NE(window, nullptr);
 
   for (const auto& [field, text] : workedExample()) {

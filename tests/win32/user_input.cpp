@@ -4,6 +4,26 @@
 #include "utf16.hpp"
 
 namespace varnok::testing {
+namespace {
+
+struct Search {
+  DWORD process;
+  HWND found;
+};
+
+BOOL CALLBACK windowOfProcess(HWND window, LPARAM into) {
+  auto& search = *reinterpret_cast<Search*>(into);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search.process && IsWindowVisible(window) != FALSE &&
+      GetWindow(window, GW_OWNER) == nullptr) {
+    search.found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
 
 void pump(HWND window) {
   MSG message{};
@@ -32,6 +52,17 @@ void clickOn(HWND window, HWND button) {
   PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centre);
   PostMessageW(button, WM_LBUTTONUP, 0, centre);
   pump(window);
+}
+
+HWND findTopWindow(DWORD process) {
+  Search search{process, nullptr};
+  for (int tries = 0; tries < 100 && search.found == nullptr; ++tries) {
+    EnumWindows(&windowOfProcess, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) {
+      Sleep(100);
+    }
+  }
+  return search.found;
 }
 
 }  // namespace varnok::testing

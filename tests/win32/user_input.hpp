@@ -16,4 +16,8 @@ void typeInto(HWND window, HWND edit, std::string_view text);
 // A left click in the middle of a button: down and up under the pointer.
 void clickOn(HWND window, HWND button);
 
+// The visible top-level window of another process that no other window owns, waiting up to ten
+// seconds for it to appear; null if none does.
+HWND findTopWindow(DWORD process);
+
 }  // namespace varnok::testing

@@ -12,13 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "dialog_catcher.hpp"
+#include "form_texts.hpp"
 #include "main_window.hpp"
 #include "ui/core/form.hpp"
 
 namespace varnok::testing {
-
-using Results = std::array<std::string, 6>;  // Text11, Text12, Text14, Text15, Text16, Text17
-using Entries = std::vector<std::pair<Field, std::string>>;
 
 // Records each message instead of showing it, with the result fields as they stood meanwhile.
 class RecordingPresenter : public win32::MessagePresenter {
@@ -33,10 +31,6 @@ class RecordingPresenter : public win32::MessagePresenter {
 
   std::vector<Shown> shown;
 };
-
-// The result fields' texts of Form1, UTF-8; window may belong to another process.
-Results resultsOf(HWND window);
-std::string textOf(HWND window, Field field);
 
 // Form1 as the program opens it, shown and active, with a recording presenter (or the real
 // message box), and a dialog catcher that fails the test on any box it did not expect.
@@ -63,10 +57,5 @@ class WindowTest : public ::testing::Test {
   RecordingPresenter* presenter_ = nullptr;
   std::unique_ptr<DialogCatcher> catcher_;
 };
-
-// The worked example's inputs with the window's defaults, entered with separator, and its
-// results: category A, z = 10, w0 = 0.3, G = 0, t = 10, a = 1000, c = 100, b = 1000.
-Entries workedExample(std::string_view separator = ".");
-Results workedResults(std::string_view separator = ".");
 
 }  // namespace varnok::testing

@@ -65,7 +65,8 @@ TEST_F(WindowSystem, OptionButtonsAreNamedAfterTheirCategories) {
     const std::wstring heard = got == S_OK && spoken != nullptr ? spoken : L"";
     SysFreeString(spoken);
     accessible->Release();
-    if (heard.empty() && GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) {
+    if (heard.empty() &&
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr) {
       GTEST_SKIP() << "Wine's accessibility proxy does not read annotated names";
     }
     EXPECT_EQ(win32::toUtf8(heard), want) << name;

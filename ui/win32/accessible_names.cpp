@@ -15,8 +15,7 @@ void nameOptionButtons(const ControlWindows& controls) {
   if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                  IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
     for (Option option : {Option::Option1, Option::Option2, Option::Option3, Option::Option4}) {
-      const layout::Control* label = layout::captionOf(layout::control(option).name);
-      const std::wstring name = toUtf16(layout::spokenCaption(label->caption));
+      const std::wstring name = toUtf16(layout::spokenName(layout::control(option)));
       services->SetHwndPropStr(controls.of(option), OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
                                name.c_str());
     }

@@ -1,7 +1,7 @@
 #include "chinese_font.hpp"
 
 #include <array>
-#include <cwchar>
+#include <optional>
 #include <string_view>
 
 #include "ui/core/texts.hpp"
@@ -14,10 +14,10 @@ namespace {
 // Half points per inch: the font heights below are in half points so that 10.5 pt is exact.
 constexpr int halfPointsPerInch = 144;
 
-// KaiTi under its names: the face of old Chinese Windows, its English and Chinese names on newer
-// ones, and the Arphic face that Wine maps it to on Debian.
-constexpr std::array<std::wstring_view, 4> kaiTiNames{L"楷体_GB2312", L"KaiTi", L"楷体",
-                                                      L"AR PL UKai CN"};
+// KaiTi under its names: the layout's face of old Chinese Windows, its English and Chinese names
+// on newer ones, and the Arphic face that Wine maps it to on Debian.
+const std::array<std::wstring, 4> kaiTiNames{toUtf16(layout::kaiTiFace), L"KaiTi", L"楷体",
+                                             L"AR PL UKai CN"};
 
 // Tried in turn after KaiTi: the Chinese UI fonts of Windows, then whatever face the font mapper
 // picks for the GB2312 character set.
@@ -46,7 +46,7 @@ std::wstring faceOf(HDC dc, HFONT font) {
 }
 
 bool isKaiTi(std::wstring_view face) {
-  for (std::wstring_view name : kaiTiNames) {
+  for (const std::wstring& name : kaiTiNames) {
     if (CompareStringOrdinal(face.data(), static_cast<int>(face.size()), name.data(),
                              static_cast<int>(name.size()), TRUE) == CSTR_EQUAL) {
       return true;
@@ -68,20 +68,20 @@ bool usable(HDC dc, const FontFace& face, bool mustBeKaiTi) {
 
 FontFace choose() {
   const HDC dc = GetDC(nullptr);
-  FontFace chosen{L"", GB2312_CHARSET};
-  bool found = false;
-  for (std::wstring_view name : kaiTiNames) {
-    chosen.name = name;
-    if ((found = usable(dc, chosen, true))) {
-      break;
+  std::optional<FontFace> chosen;
+  for (const std::wstring& name : kaiTiNames) {
+    if (!chosen && usable(dc, {name, GB2312_CHARSET}, true)) {
+      chosen = FontFace{name, GB2312_CHARSET};
     }
   }
-  for (std::size_t i = 0; !found && i < otherFaces.size(); ++i) {
-    chosen.name = otherFaces[i];
-    found = usable(dc, chosen, false);
+  for (std::wstring_view name : otherFaces) {
+    if (!chosen && usable(dc, {std::wstring(name), GB2312_CHARSET}, false)) {
+      chosen = FontFace{std::wstring(name), GB2312_CHARSET};
+    }
   }
   ReleaseDC(nullptr, dc);
-  return chosen;
+  // The last resort: the font mapper's choice for the character set, drawable or not.
+  return chosen.value_or(FontFace{L"", GB2312_CHARSET});
 }
 
 }  // namespace

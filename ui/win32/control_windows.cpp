@@ -18,13 +18,14 @@ std::size_t indexOf(std::string_view name) {
   return indexOf(layout::control(name));
 }
 
-HWND createControl(HWND parent, const layout::Control& control, int id) {
+HWND createControl(HWND parent, const layout::Control& control, int id, UINT dpi) {
   const ControlClass created = controlClass(control);
   const std::wstring text =
       toUtf16(control.kind == layout::Kind::TextBox ? control.text : control.caption);
+  const layout::Pixels at = layout::toPixels(control.place, static_cast<int>(dpi));
   const HWND window = CreateWindowExW(
-      created.exStyle, created.className, text.c_str(), created.style, 0, 0, 0, 0, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+      created.exStyle, created.className, text.c_str(), created.style, at.left, at.top, at.width,
+      at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
   if (window == nullptr) {
     throw std::runtime_error("CreateWindowExW failed for a control of Form1");
   }
@@ -76,12 +77,15 @@ std::vector<std::size_t> creationOrder() {
   return order;
 }
 
-void ControlWindows::create(HWND parent) {
+void ControlWindows::create(HWND parent, FontSet& fonts) {
   const auto all = layout::controls();
   windows_.assign(all.size(), nullptr);
   for (std::size_t index : creationOrder()) {
-    windows_[index] = createControl(parent, all[index], firstControlId + static_cast<int>(index));
+    windows_[index] =
+        createControl(parent, all[index], firstControlId + static_cast<int>(index), fonts.dpi());
   }
+  // The window is not shown yet: nothing to redraw.
+  setFonts(fonts, FALSE);
 }
 
 void ControlWindows::place(FontSet& fonts) const {
@@ -93,10 +97,15 @@ void ControlWindows::place(FontSet& fonts) const {
                            SWP_NOZORDER | SWP_NOACTIVATE);
   }
   EndDeferWindowPos(moves);
+  setFonts(fonts, TRUE);
+}
+
+void ControlWindows::setFonts(FontSet& fonts, BOOL redraw) const {
+  const auto all = layout::controls();
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (all[i].kind != layout::Kind::Line) {
       const HFONT font = fontFor(fonts, all[i], windows_[i]);
-      SendMessageW(windows_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+      SendMessageW(windows_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
     }
   }
 }

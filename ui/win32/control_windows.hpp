@@ -21,9 +21,10 @@ class ControlWindows {
   // Creates every control as a child of parent, in the order in which the Tab key visits them,
   // each text box's caption label directly before it: Windows' tab order is the z-order, and a
   // screen reader names a text box after the static text just before it.
-  void create(HWND parent);
+  // Each is made at its twips rectangle with its font, both at fonts.dpi().
+  void create(HWND parent, FontSet& fonts);
 
-  // Places every control at its twips rectangle and gives each its font, both at fonts.dpi().
+  // Places every control again and gives each its font again, for a new fonts.dpi().
   void place(FontSet& fonts) const;
 
   // The identifier of the named control, by which GetDlgItem finds it, also from another process.
@@ -37,6 +38,8 @@ class ControlWindows {
   const layout::Control* controlOf(int id) const;
 
  private:
+  void setFonts(FontSet& fonts, BOOL redraw) const;
+
   std::vector<HWND> windows_;
 };
 

@@ -17,9 +17,11 @@ HFONT messageFont(UINT dpi) {
 
 }  // namespace
 
-FontSet::FontSet(UINT dpi) : dpi_(dpi), standard_(messageFont(dpi)) {}
+FontSet::FontSet(UINT dpi)
+    : dpi_(dpi), standard_(messageFont(dpi)), measuring_(CreateCompatibleDC(nullptr)) {}
 
 FontSet::~FontSet() {
+  DeleteDC(measuring_);
   // Stock objects ignore DeleteObject, so the fallback needs no special case.
   DeleteObject(standard_);
   for (const auto& [size, font] : chinese_) {

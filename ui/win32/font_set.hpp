@@ -24,10 +24,13 @@ class FontSet {
   // The window's default font, Windows' message font at this resolution, for the ordinary text
   // boxes and the option buttons.
   HFONT standard() const { return standard_; }
+  // A device context for measuring text in these fonts.
+  HDC measuring() const { return measuring_; }
 
  private:
   UINT dpi_;
   HFONT standard_;
+  HDC measuring_;
   std::map<std::pair<int, bool>, HFONT> chinese_;
 };
 

@@ -6,6 +6,8 @@
 #include "main_window.hpp"
 #include "message_loop.hpp"
 
+// Windows' own declaration names the parameters in its Hungarian style.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int show) {
   using namespace varnok::win32;
   becomeDpiAware();

@@ -60,26 +60,24 @@ void MainWindow::create(HINSTANCE instance, int show) {
                   size.cy, nullptr, nullptr, instance, this);
   build();
   ShowWindow(window_, show);
+  nameOptionButtons(controls_);
   UpdateWindow(window_);
 }
 
 void MainWindow::build() {
   const UINT dpi = GetDpiForWindow(window_);
   fonts_ = std::make_unique<FontSet>(dpi);
-  hills_.emplace();
-  controls_.create(window_);
-  controls_.place(*fonts_);
+  controls_.create(window_, *fonts_);
   form_.emplace(window_, controls_, *presenter_);
   const SIZE size = frameSize(dpi);
   SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // Category A is selected, and the focus starts on it once the window is active.
-  SendMessageW(controls_.of(Option::Option1), BM_SETCHECK, BST_CHECKED, 0);
-  focus_ = controls_.of(Option::Option1);
+  SendMessageW(controls_.of(layout::optionAtStart), BM_SETCHECK, BST_CHECKED, 0);
+  focus_ = controls_.of(layout::optionAtStart);
   for (Option option : {Option::Option1, Option::Option2, Option::Option3, Option::Option4}) {
     showFocusAroundButton(controls_.of(option));
   }
-  nameOptionButtons(controls_);
 }
 
 void MainWindow::changeDpi(UINT dpi, const RECT* suggested) {

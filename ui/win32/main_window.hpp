@@ -45,13 +45,14 @@ class MainWindow {
   void printClient(HDC dc) const;
   LRESULT colour(UINT message, WPARAM wParam, LPARAM lParam);
   void drawLabel(const DRAWITEMSTRUCT& item) const;
+  const HillsPicture& hills() const;
 
   std::unique_ptr<MessagePresenter> presenter_;
   std::string decimalSeparator_;
   HWND window_ = nullptr;
   ControlWindows controls_;
   std::unique_ptr<FontSet> fonts_;
-  std::optional<HillsPicture> hills_;
+  mutable std::optional<HillsPicture> hills_;
   std::optional<WindowForm> form_;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
   bool closing_ = false;  // destroyed by its owner, not closed by the user: the program goes on

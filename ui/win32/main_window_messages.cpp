@@ -55,34 +55,38 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+// Painted on first use, when the window is first drawn.
+const HillsPicture& MainWindow::hills() const {
+  if (!hills_) {
+    hills_.emplace();
+  }
+  return *hills_;
+}
+
 void MainWindow::paint() {
   PAINTSTRUCT paint{};
   const HDC dc = BeginPaint(window_, &paint);
-  if (hills_) {
-    hills_->paint(dc, paint.rcPaint);
-  }
+  hills().paint(dc, paint.rcPaint);
   EndPaint(window_, &paint);
 }
 
 void MainWindow::printClient(HDC dc) const {
   RECT client{};
   GetClientRect(window_, &client);
-  if (hills_) {
-    hills_->paint(dc, client);
-  }
+  hills().paint(dc, client);
 }
 
 LRESULT MainWindow::colour(UINT message, WPARAM wParam, LPARAM lParam) {
   const auto child = reinterpret_cast<HWND>(lParam);
   const auto dc = reinterpret_cast<HDC>(wParam);
   const layout::Control* control = controls_.controlOf(child);
-  if (control != nullptr && control->kind == layout::Kind::OptionButton && hills_) {
+  if (control != nullptr && control->kind == layout::Kind::OptionButton) {
     // The option buttons show only their markers, over the picture.
     RECT area{};
     GetWindowRect(child, &area);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&area), 2);
     SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(hills_->backgroundOf(dc, area));
+    return reinterpret_cast<LRESULT>(hills().backgroundOf(dc, area));
   }
   if (control == nullptr || !onButtonFace(*control)) {
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -94,14 +98,14 @@ LRESULT MainWindow::colour(UINT message, WPARAM wParam, LPARAM lParam) {
 // A transparent label: the picture under it, then its caption over the picture.
 void MainWindow::drawLabel(const DRAWITEMSTRUCT& item) const {
   const layout::Control* control = controls_.controlOf(item.hwndItem);
-  if (control == nullptr || !hills_) {
+  if (control == nullptr) {
     return;
   }
   POINT origin{0, 0};
   MapWindowPoints(item.hwndItem, window_, &origin, 1);
   RECT area = item.rcItem;
   OffsetRect(&area, origin.x, origin.y);
-  hills_->paint(item.hDC, area, origin);
+  hills().paint(item.hDC, area, origin);
 
   const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
   const HGDIOBJ previous = SelectObject(item.hDC, font);
