@@ -53,6 +53,33 @@ void typeInto(HWND window, Field field, const std::string& text) {
   }
 }
 
+// Starts the program and returns its window, or null.
+HWND start(const char* path) {
+  const std::wstring program = win32::toUtf16(path);
+  std::wstring commandLine = L"\"" + program + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     nullptr, &startup, &started) == FALSE) {
+    return nullptr;
+  }
+  WaitForInputIdle(started.hProcess, 10000);
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+  return testing::findTopWindow(started.dwProcessId);
+}
+
+// Windows centres a message box on the screen: the window goes there too, under the box.
+void centreOnScreen(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,20 +88,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool message = argc > 2 && std::strcmp(argv[2], "message") == 0;
-  std::wstring program = win32::toUtf16(argv[1]);
-  std::wstring commandLine = L"\"" + program + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION started{};
-  if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                     nullptr, &startup, &started) == FALSE) {
-    std::fprintf(stderr, "cannot start %s\n", argv[1]);
-    return 1;
-  }
-  WaitForInputIdle(started.hProcess, 10000);
-  const HWND window = testing::findTopWindow(started.dwProcessId);
+  const HWND window = start(argv[1]);
   if (window == nullptr) {
-    std::fprintf(stderr, "no window appeared\n");
+    std::fprintf(stderr, "no window of %s appeared\n", argv[1]);
     return 1;
   }
   for (const auto& [field, text] : testing::workedExample()) {
@@ -83,13 +99,7 @@ int main(int argc, char** argv) {
     }
   }
   if (message) {
-    // Windows centres a message box on the screen: the window goes there too, under the box.
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    centreOnScreen(window);
   }
   // Posted: the click of a run that ends in a message returns only once the box is dismissed.
   PostMessageW(GetDlgItem(window, win32::ControlWindows::idOf("Command1")), BM_CLICK, 0, 0);

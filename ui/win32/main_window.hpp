@@ -41,6 +41,8 @@ class MainWindow {
   // Keeps the focused control while the window is inactive and gives it the focus again on
   // activation; true when it did so, in place of the default, which focuses the window itself.
   bool activate(bool active, bool minimised);
+  void moveFocus(WPARAM wParam, LPARAM lParam);
+  void destroyed(bool last);
   void paint();
   void printClient(HDC dc) const;
   LRESULT colour(UINT message, WPARAM wParam, LPARAM lParam);

@@ -29,30 +29,41 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_NEXTDLGCTL: {
-      // The dialog navigation of IsDialogMessage asks the window to move the focus.
-      const HWND next = LOWORD(lParam) != 0
-                            ? reinterpret_cast<HWND>(wParam)
-                            : GetNextDlgTabItem(window_, GetFocus(), wParam != 0 ? TRUE : FALSE);
-      SetFocus(next);
+    case WM_NEXTDLGCTL:
+      moveFocus(wParam, lParam);
       return 0;
-    }
     case WM_DPICHANGED:
       changeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_DESTROY:
-      if (!closing_) {
-        PostQuitMessage(0);
-      }
-      return 0;
     case WM_NCDESTROY:
-      SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-      window_ = nullptr;
+      destroyed(message == WM_NCDESTROY);
       return 0;
     default:
       break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The dialog navigation of IsDialogMessage asks the window to move the focus: to the given
+// control, or to the next or previous tab stop.
+void MainWindow::moveFocus(WPARAM wParam, LPARAM lParam) {
+  const HWND next = LOWORD(lParam) != 0
+                        ? reinterpret_cast<HWND>(wParam)
+                        : GetNextDlgTabItem(window_, GetFocus(), wParam != 0 ? TRUE : FALSE);
+  SetFocus(next);
+}
+
+// Closed by the user, the window ends the program; its handle is forgotten with its last message.
+void MainWindow::destroyed(bool last) {
+  if (!last) {
+    if (!closing_) {
+      PostQuitMessage(0);
+    }
+    return;
+  }
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  window_ = nullptr;
 }
 
 // Painted on first use, when the window is first drawn.
