@@ -8,6 +8,10 @@ WERROR ?= OFF
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversions run
 
+# Workflow presets that make test runs after the native checks: each configures, builds and tests
+# one build folder (cmake/presets/*.json).
+TEST_WORKFLOWS = clang-libcxx linux-aarch64 linux-i386
+
 .PHONY: all deps configure build test run clean package package-test format format-check tidy tidy-check \
         test-asan test-asan-window test-fuzz fuzz soak
 
@@ -29,6 +33,7 @@ test: build
 	cmake --build $(BUILD_DIR) --target package
 	tests/package/check-package $(BUILD_DIR)
 	$(MAKE) --no-print-directory test-asan test-asan-window test-fuzz
+	for w in $(TEST_WORKFLOWS); do cmake --workflow --preset $$w || exit 1; done
 
 # The tests without a window under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
 test-asan: deps
