@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "failure.hpp"
+#include "checked.hpp"
 
 namespace varnok {
 namespace {
@@ -24,11 +24,11 @@ double alongLambda(double lambda, double lambda0, double low, double high) {
 }  // namespace
 
 double supportRatio(double a, double c) {
-  return finite(a / c);
+  return (Checked{a} / c).value();
 }
 
 double aspectRatio(double b, double a) {
-  return finite(b / a);
+  return (Checked{b} / a).value();
 }
 
 std::optional<SupportRange> supportRange(double lambda) {

@@ -5,6 +5,8 @@
 // order, so every platform computes the same bits (the build forbids contracting them into
 // fused multiply-adds, which would break the error-free transformations below).
 
+#include "double_precision.hpp"
+
 namespace varnok::dd {
 
 struct DD {
@@ -26,16 +28,23 @@ constexpr DD quickTwoSum(double a, double b) {
   return {s, b - (s - a)};
 }
 
-// Dekker's split of a into two halves of 26 bits each; the largest values are scaled down
-// first, so that the product with 2^27 + 1 cannot overflow.
-constexpr DD split(double a) {
-  if (a > 0x1p996 || a < -0x1p996) {
-    const DD s = split(a * 0x1p-28);
-    return {s.hi * 0x1p28, s.lo * 0x1p28};
-  }
+// Dekker's split of a into two halves of 26 bits each, hi + lo == a.
+constexpr DD dekkerSplit(double a) {
   const double t = 134217729.0 * a;  // 2^27 + 1
   const double hi = t - (t - a);
   return {hi, a - hi};
+}
+
+// As dekkerSplit for every a: above 2^996 the product with 2^27 + 1 could overflow, so such a
+// value is split scaled down by 2^28, exactly, and the halves scaled back. One level only: an
+// infinite or NaN argument gives NaN halves and no endless descent. From 2^1024 - 2^997 on, the
+// upper half rounds to 2^1024 and becomes infinite.
+constexpr DD split(double a) {
+  if (a > 0x1p996 || a < -0x1p996) {
+    const DD s = dekkerSplit(a * 0x1p-28);
+    return {s.hi * 0x1p28, s.lo * 0x1p28};
+  }
+  return dekkerSplit(a);
 }
 
 // p + e == a * b exactly, unless the product overflows or underflows.

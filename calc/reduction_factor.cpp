@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "failure.hpp"
+#include "power.hpp"
 
 namespace varnok {
 namespace {
@@ -32,9 +32,7 @@ constexpr std::array<Point, 14> etaPoints{{
 }  // namespace
 
 double largeDeflectionParameter(double a, double c, double qk, double t) {
-  const double load = finite(qk * power(finite(a - c), 4));
-  const double stiffness = finite(power(t, 4) * plateStiffnessDivisor);
-  return finite(load / stiffness);
+  return (Checked{qk} * power(Checked{a} - c, 4) / (power(t, 4) * plateStiffnessDivisor)).value();
 }
 
 double reductionFactor(double theta) {

@@ -1,8 +1,9 @@
 #include "wind_load.hpp"
 
+#include <algorithm>
 #include <array>
 
-#include "failure.hpp"
+#include "power.hpp"
 
 namespace varnok {
 namespace {
@@ -24,27 +25,25 @@ constexpr std::array<TerrainConstants, 4> terrainConstants{{
 }};
 
 // The height variation uses the raised height h, the gust coefficient the entered height z.
-double heightVariation(const TerrainConstants& row, double z) {
+Checked heightVariation(const TerrainConstants& row, double z) {
   const double h = z < row.hMin ? row.hMin : z;
-  return finite(row.muzFactor * power(h, row.muzExponent));
+  return row.muzFactor * power(h, row.muzExponent);
 }
 
-double gustCoefficient(const TerrainConstants& row, double z) {
-  const double p = power(finite(z / 10), row.betaExponent);
-  return finite(finite(finite(p * row.betaCoefficient) + 1) * row.betaFactor);
+Checked gustCoefficient(const TerrainConstants& row, double z) {
+  const Checked p = power(Checked{z} / 10, row.betaExponent);
+  return (p * row.betaCoefficient + 1) * row.betaFactor;
 }
 
 }  // namespace
 
 WindLoad windLoad(Terrain terrain, double z, double w0, double mus) {
   const TerrainConstants& row = terrainConstants[static_cast<int>(terrain)];
-  const double muz = heightVariation(row, z);
-  const double betagz = gustCoefficient(row, z);
-  double wk = finite(finite(finite(muz * betagz) * w0) * mus);
-  if (wk < 1) {
-    wk = 1;  // kN/m2: the wind load never counts as less than 1
-  }
-  return {wk, finite(1.4 * wk)};
+  const Checked muz = heightVariation(row, z);
+  const Checked betagz = gustCoefficient(row, z);
+  // kN/m2: the wind load never counts as less than 1.
+  const double wk = std::max((muz * betagz * w0 * mus).value(), 1.0);
+  return {wk, (1.4 * Checked{wk}).value()};
 }
 
 }  // namespace varnok

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+// The field texts round-trip the run's doubles: the conversions, like the calculation, refuse to
+// build where doubles are not evaluated in double.
+#include "calc/double_precision.hpp"
+
 namespace varnok {
 
 // Reads a field's text as a number. Accepted, after trimming spaces, tabs and the ideographic

@@ -8,7 +8,7 @@
 namespace varnok::layout {
 namespace {
 
-// The full-width and the ASCII colon, as UTF-8.
+// The full-width colon that ends the captions, as UTF-8; an ASCII colon is dropped as well.
 constexpr std::string_view fullWidthColon = "：";
 
 int scaled(int twips, int dpi) {
@@ -61,6 +61,14 @@ std::string_view spokenCaption(std::string_view caption) {
       return caption;
     }
   }
+}
+
+std::string_view spokenName(const Control& control) {
+  if (&control == controls().data()) {
+    return {};
+  }
+  const Control& before = *(&control - 1);
+  return before.names == control.name ? spokenCaption(before.caption) : std::string_view{};
 }
 
 Pixels toPixels(Twips twips, int dpi) {

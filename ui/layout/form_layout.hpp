@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -7,8 +8,8 @@
 #include "ui/core/form.hpp"
 
 // Form1 described once, free of any toolkit: every control's name, kind, place in twips, caption,
-// look, text at start and the tab order. The Qt window and the Windows window are both built from
-// this description; neither keeps a copy of it.
+// look, text at start and the tab order; the background picture is in hills_picture.hpp. The Qt
+// window and the Windows window are both built from this description; neither keeps a copy of it.
 namespace varnok::layout {
 
 // A place in the client area in twips: 1/1440 inch, so 15 twips make a pixel at 96 dpi.
@@ -17,6 +18,8 @@ struct Twips {
   int top;
   int width;
   int height;
+
+  bool operator==(const Twips&) const = default;
 };
 
 // The same place in whole pixels at some resolution.
@@ -25,28 +28,42 @@ struct Pixels {
   int top;
   int width;
   int height;
+
+  bool operator==(const Pixels&) const = default;
 };
 
 inline constexpr int twipsPerInch = 1440;
 inline constexpr int standardDpi = 96;
 inline constexpr Twips clientArea{0, 0, 7875, 7695};
 
+// The window's own name; its caption is the application title.
+inline constexpr std::string_view formName = "Form1";
+
 enum class Kind { Label, TextBox, OptionButton, CommandButton, Line };
 
+// Text boxes, option buttons and the button take the focus; labels and lines never do.
+constexpr bool takesFocus(Kind kind) {
+  return kind == Kind::TextBox || kind == Kind::OptionButton || kind == Kind::CommandButton;
+}
+
+// Where the text sits across its control.
 enum class Align { Left, Centre, Right };
 
-// KaiTi ("楷体_GB2312", GB2312 character set) at this size in points; none for the window's
+// KaiTi (kaiTiFace, GB2312 character set 134) at this size in points; none for the window's
 // default font, which the ordinary text boxes use.
 struct Font {
   double pointSize;
-  bool bold = false;
+  bool bold = false;  // bold is weight 700, regular 400
 };
 
 inline constexpr Font kaiTi{10.5};
 
+// The face that every Font names. Systems without it substitute their own KaiTi face.
+inline constexpr std::string_view kaiTiFace = "楷体_GB2312";
+
 struct Look {
-  bool bordered = false;     // a single-line border on the button-face colour
-  bool transparent = false;  // the picture shows through
+  bool bordered = false;     // a single-line border round an opaque button-face background
+  bool transparent = false;  // a label without background: the picture shows through
   bool buttonFace = false;   // a text box in the button-face grey instead of the window colour
   bool wraps = false;        // the caption breaks onto a second line
   Align align = Align::Left;
@@ -71,6 +88,13 @@ std::span<const Control> controls();
 // The order in which the Tab key moves the focus; it starts on Option1.
 std::span<const std::string_view> tabOrder();
 
+// The same stops as positions in controls(), so that a window can join them to what it created
+// without looking up names.
+std::span<const std::size_t> tabOrderPositions();
+
+// The terrain category selected when the window opens.
+inline constexpr Option optionAtStart = Option::Option1;
+
 // The named control; the name must be in the description.
 const Control& control(std::string_view name);
 const Control& control(Field field);
@@ -85,7 +109,12 @@ std::string_view defaultText(Field field);
 // The caption as a screen reader should say it: without the colons that end it.
 std::string_view spokenCaption(std::string_view caption);
 
-// Twips to whole pixels at dpi dots per inch, each edge and size rounded to nearest.
+// What a screen reader calls a control of controls(): the spoken caption of the label just before
+// it when that label names it; empty for a control that no label names.
+std::string_view spokenName(const Control& control);
+
+// Twips to whole pixels at dpi dots per inch, each edge and size rounded to nearest, halves away
+// from zero.
 Pixels toPixels(Twips twips, int dpi = standardDpi);
 
 }  // namespace varnok::layout

@@ -39,7 +39,8 @@ struct Ridge {
 inline constexpr int width = 800;
 inline constexpr int height = 600;
 
-// The ridge's outline is sampled every few pixels and joined by straight lines.
+// A ridge's outline is sampled at x = 0, sampleStep, 2 sampleStep, ... width and joined by
+// straight lines; the shape closes through the bottom corners of the picture.
 inline constexpr int sampleStep = 4;
 
 // The sky's gradient over the whole height of the picture.

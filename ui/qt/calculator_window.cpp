@@ -5,41 +5,18 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
-#include <array>
 #include <utility>
+#include <vector>
 
 #include "hills_background.hpp"
 #include "kaiti_font.hpp"
-#include "twips_table.hpp"
 #include "ui/core/calculation_run.hpp"
 #include "ui/core/texts.hpp"
+#include "ui/layout/form_layout.hpp"
+#include "utf8_text.hpp"
 #include "window_controls.hpp"
 
 namespace varnok::window {
-namespace {
-
-QString nameOf(Field field) {
-  return QString::fromStdString(fieldName(field));
-}
-QString nameOf(Option option) {
-  return QString::fromStdString(optionName(option));
-}
-
-QString startText(Field field) {
-  switch (field) {
-    case Field::Text3:
-      return QStringLiteral("1.2");
-    case Field::Text7:
-      return QStringLiteral("5");
-    case Field::Text8:
-      return QStringLiteral("0.08");
-    default:
-      return {};
-  }
-}
-
-}  // namespace
 
 CalculatorWindow::CalculatorWindow(std::unique_ptr<MessagePresenter> presenter,
                                    const QString& decimalSeparator)
@@ -47,18 +24,47 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<MessagePresenter> presenter,
       decimalSeparator_(decimalSeparator.toStdString()),
       form_(*this, *presenter_) {
   installKaiTiSubstitutions();
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromUtf8(texts::appTitle.data(), texts::appTitle.size()));
-  resize(toPixels(clientArea).size());
+  setObjectName(fromUtf8(layout::formName));
+  setWindowTitle(fromUtf8(texts::appTitle));
+  const layout::Pixels client = layout::toPixels(layout::clientArea);
+  resize(client.width, client.height);
 
-  addLabels();
-  addFields();
-  addOptions();
-  addLine(*this, QStringLiteral("Line1"));
-  addLine(*this, QStringLiteral("Line2"));
-  QPushButton& button = addButton(*this, QStringLiteral("Command1"), QStringLiteral("计  算"));
-  connect(&button, &QPushButton::clicked, this, &CalculatorWindow::calculate);
-  setTabOrder();
+  // Created in the description's order, which is also the order in which they are drawn.
+  std::vector<QWidget*> created;  // by position in layout::controls()
+  for (const layout::Control& control : layout::controls()) {
+    created.push_back(&addControl(control));
+  }
+  const auto stops = layout::tabOrderPositions();
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    QWidget::setTabOrder(created.at(stops[i - 1]), created.at(stops[i]));
+  }
+  created.at(stops.front())->setFocus();
+}
+
+QWidget& CalculatorWindow::addControl(const layout::Control& control) {
+  switch (control.kind) {
+    case layout::Kind::Label:
+      return addLabel(*this, control);
+    case layout::Kind::TextBox: {
+      QLineEdit& edit = addTextBox(*this, control);
+      form_.addField(control.field.value(), edit);
+      return edit;
+    }
+    case layout::Kind::OptionButton: {
+      QRadioButton& button = addOptionButton(*this, control);
+      form_.addOption(control.option.value(), button);
+      button.setChecked(control.option == layout::optionAtStart);
+      return button;
+    }
+    case layout::Kind::CommandButton: {
+      QPushButton& button = addButton(*this, control);
+      connect(&button, &QPushButton::clicked, this, &CalculatorWindow::calculate);
+      return button;
+    }
+    case layout::Kind::Line:
+      break;
+  }
+  return addLine(*this, control);
 }
 
 void CalculatorWindow::calculate() {
@@ -75,52 +81,6 @@ void CalculatorWindow::paintEvent(QPaintEvent*) {
     background_ = paintHills(shown, devicePixelRatioF());
   }
   QPainter(this).drawPixmap(0, 0, background_);
-}
-
-void CalculatorWindow::addLabels() {
-  for (const LabelLook& look : labelLooks()) {
-    addLabel(*this, look);
-  }
-}
-
-void CalculatorWindow::addFields() {
-  const auto add = [this](Field field) {
-    form_.addField(field, addTextBox(*this, nameOf(field), startText(field)));
-  };
-  std::ranges::for_each(inputFields, add);
-  std::ranges::for_each(resultFields, add);
-  QLineEdit& verdict = *findChild<QLineEdit*>(QStringLiteral("Text16"));
-  verdict.setAlignment(Qt::AlignRight);
-  makeVerdictLook(verdict);
-  makeVerdictLook(*findChild<QLineEdit*>(QStringLiteral("Text17")));
-}
-
-void CalculatorWindow::addOptions() {
-  for (Option option : {Option::Option1, Option::Option2, Option::Option3, Option::Option4}) {
-    form_.addOption(option, addOptionButton(*this, nameOf(option)));
-  }
-  // A screen reader names each field and option button after its caption label.
-  for (const LabelLook& look : labelLooks()) {
-    if (!look.field.empty()) {
-      const QString field = QString::fromUtf8(look.field.data(), look.field.size());
-      findChild<QWidget*>(field)->setAccessibleName(
-          accessibleCaption(QString::fromUtf8(look.caption.data(), look.caption.size())));
-    }
-  }
-  QRadioButton& first = *findChild<QRadioButton*>(QStringLiteral("Option1"));
-  first.setChecked(true);
-  first.setFocus();
-}
-
-void CalculatorWindow::setTabOrder() {
-  static constexpr std::array order{"Option1",  "Option2", "Option3", "Option4", "Text1",  "Text2",
-                                    "Text3",    "Text6",   "Text7",   "Text8",   "Text11", "Text12",
-                                    "Command1", "Text4",   "Text5",   "Text9",   "Text10", "Text14",
-                                    "Text15",   "Text16",  "Text17"};
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(findChild<QWidget*>(QLatin1String(order[i - 1])),
-                         findChild<QWidget*>(QLatin1String(order[i])));
-  }
 }
 
 }  // namespace varnok::window

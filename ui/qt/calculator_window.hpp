@@ -9,10 +9,15 @@
 #include "message_presenter.hpp"
 #include "widget_form.hpp"
 
+namespace varnok::layout {
+struct Control;
+}
+
 namespace varnok::window {
 
-// Form1: the inputs, the terrain category, the Calculate button and the results, each control at
-// its fixed place over a picture of blue hills. Resizing moves nothing.
+// Form1 as its description lays it out: the inputs, the terrain category, the Calculate button and
+// the results, each control at its fixed place over a picture of blue hills. Resizing moves
+// nothing.
 class CalculatorWindow : public QWidget {
  public:
   explicit CalculatorWindow(
@@ -26,10 +31,7 @@ class CalculatorWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void addLabels();
-  void addFields();
-  void addOptions();
-  void setTabOrder();
+  QWidget& addControl(const layout::Control& control);
 
   std::unique_ptr<MessagePresenter> presenter_;
   std::string decimalSeparator_;

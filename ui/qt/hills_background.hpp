@@ -3,9 +3,11 @@
 #include <QPixmap>
 #include <QSize>
 
+#include "ui/layout/hills_picture.hpp"
+
 namespace varnok::window {
 
-inline constexpr QSize backgroundSize{800, 600};
+inline constexpr QSize backgroundSize{layout::hills::width, layout::hills::height};
 
 // The window's background: blue hills under a pale sky, a picture of 800 x 600 device-independent
 // pixels. Paints its upper-left part of the given size (at most the whole picture) at the given

@@ -2,24 +2,22 @@
 
 #include <QStringList>
 
+#include "utf8_text.hpp"
+
 namespace varnok::window {
-namespace {
-
-const QString family = QStringLiteral("楷体_GB2312");
-
-}  // namespace
 
 void installKaiTiSubstitutions() {
   // Debian's fonts-arphic-ukai, then Windows, then macOS.
-  QFont::insertSubstitutions(family, {QStringLiteral("AR PL UKai CN"), QStringLiteral("KaiTi"),
-                                      QStringLiteral("楷体"), QStringLiteral("STKaiti")});
+  QFont::insertSubstitutions(fromUtf8(layout::kaiTiFace),
+                             {QStringLiteral("AR PL UKai CN"), QStringLiteral("KaiTi"),
+                              QStringLiteral("楷体"), QStringLiteral("STKaiti")});
 }
 
-QFont kaiTiFont(double pointSize, bool bold) {
-  QFont font(family);
-  font.setPointSizeF(pointSize);
-  font.setWeight(bold ? QFont::Bold : QFont::Normal);
-  return font;
+QFont kaiTiFont(const layout::Font& font) {
+  QFont face(fromUtf8(layout::kaiTiFace));
+  face.setPointSizeF(font.pointSize);
+  face.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+  return face;
 }
 
 }  // namespace varnok::window

@@ -3,12 +3,13 @@
 #include <QMessageBox>
 
 #include "ui/core/texts.hpp"
+#include "utf8_text.hpp"
 
 namespace varnok::window {
 
 void MessageBoxPresenter::present(QWidget& parent, const QString& message) {
-  const QString title = QString::fromUtf8(texts::appTitle.data(), texts::appTitle.size());
-  QMessageBox box(QMessageBox::NoIcon, title, message, QMessageBox::Ok, &parent);
+  QMessageBox box(QMessageBox::NoIcon, fromUtf8(texts::appTitle), message, QMessageBox::Ok,
+                  &parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

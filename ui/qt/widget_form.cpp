@@ -3,14 +3,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "utf8_text.hpp"
+
 namespace varnok::window {
-namespace {
-
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 WidgetForm::WidgetForm(QWidget& window, MessagePresenter& presenter)
     : window_(window), presenter_(presenter) {}

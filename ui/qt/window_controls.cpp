@@ -9,29 +9,46 @@
 
 #include "caption_fit.hpp"
 #include "kaiti_font.hpp"
-#include "twips_table.hpp"
+#include "utf8_text.hpp"
 
 namespace varnok::window {
 namespace {
 
-template <typename Widget>
-Widget& place(Widget* widget, const QString& name) {
-  widget->setObjectName(name);
-  widget->setGeometry(toPixels(placeOf(name.toStdString())));
-  return *widget;
+// Across as the description says; always centred from top to bottom.
+Qt::Alignment alignment(layout::Align align) {
+  switch (align) {
+    case layout::Align::Centre:
+      return Qt::AlignCenter;
+    case layout::Align::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case layout::Align::Left:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// Places in device-independent pixels: Qt's high-DPI scaling keeps the window in proportion.
+template <typename Widget>
+Widget& place(Widget* widget, const layout::Control& control) {
+  widget->setObjectName(fromUtf8(control.name));
+  const layout::Pixels pixels = layout::toPixels(control.place);
+  widget->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
+  if (control.look.font) {
+    widget->setFont(kaiTiFont(*control.look.font));
+  }
+  const std::string_view spoken = layout::spokenName(control);
+  if (!spoken.empty()) {
+    widget->setAccessibleName(fromUtf8(spoken));
+  }
+  return *widget;
 }
 
 }  // namespace
 
-QLabel& addLabel(QWidget& window, const LabelLook& look) {
-  const QString name = fromUtf8(look.name);
-  QLabel& label = place(new QLabel(fromUtf8(look.caption), &window), name);
-  label.setFont(kaiTiFont(look.pointSize, look.bold));
-  label.setAlignment(look.alignment);
+QLabel& addLabel(QWidget& window, const layout::Control& control) {
+  const layout::Look& look = control.look;
+  QLabel& label = place(new QLabel(fromUtf8(control.caption), &window), control);
+  label.setAlignment(alignment(look.align));
   label.setWordWrap(look.wraps);
   // No indent or margin: the whole frame is the caption's.
   label.setIndent(0);
@@ -39,6 +56,8 @@ QLabel& addLabel(QWidget& window, const LabelLook& look) {
   if (look.bordered) {
     label.setFrameStyle(QFrame::Box | QFrame::Plain);
     label.setLineWidth(1);
+  }
+  if (!look.transparent) {
     label.setBackgroundRole(QPalette::Button);
     label.setAutoFillBackground(true);
   }
@@ -46,42 +65,31 @@ QLabel& addLabel(QWidget& window, const LabelLook& look) {
   return label;
 }
 
-QLineEdit& addTextBox(QWidget& window, const QString& name, const QString& text) {
-  QLineEdit& edit = place(new QLineEdit(text, &window), name);
+QLineEdit& addTextBox(QWidget& window, const layout::Control& control) {
+  QLineEdit& edit = place(new QLineEdit(fromUtf8(control.text), &window), control);
   edit.setMaxLength(std::numeric_limits<int>::max());
+  edit.setAlignment(alignment(control.look.align));
+  if (control.look.buttonFace) {
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    edit.setPalette(palette);
+  }
   return edit;
 }
 
-QRadioButton& addOptionButton(QWidget& window, const QString& name) {
-  return place(new QRadioButton(&window), name);
+QRadioButton& addOptionButton(QWidget& window, const layout::Control& control) {
+  return place(new QRadioButton(&window), control);
 }
 
-QPushButton& addButton(QWidget& window, const QString& name, const QString& caption) {
-  QPushButton& button = place(new QPushButton(caption, &window), name);
-  button.setFont(kaiTiFont(defaultPointSize));
-  return button;
+QPushButton& addButton(QWidget& window, const layout::Control& control) {
+  return place(new QPushButton(fromUtf8(control.caption), &window), control);
 }
 
-QFrame& addLine(QWidget& window, const QString& name) {
-  QFrame& line = place(new QFrame(&window), name);
+QFrame& addLine(QWidget& window, const layout::Control& control) {
+  QFrame& line = place(new QFrame(&window), control);
   line.setFrameStyle(QFrame::HLine | QFrame::Plain);
   line.setLineWidth(1);
   return line;
-}
-
-void makeVerdictLook(QLineEdit& edit) {
-  edit.setFont(kaiTiFont(defaultPointSize));
-  QPalette palette = edit.palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-  edit.setPalette(palette);
-}
-
-QString accessibleCaption(const QString& caption) {
-  QString text = caption;
-  while (text.endsWith(u'：') || text.endsWith(u':')) {
-    text.chop(1);
-  }
-  return text;
 }
 
 }  // namespace varnok::window

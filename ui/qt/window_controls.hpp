@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include "label_table.hpp"
+#include "ui/layout/form_layout.hpp"
 
 class QFrame;
 class QLabel;
@@ -13,17 +11,12 @@ class QWidget;
 
 namespace varnok::window {
 
-// Each control is created as a child of the window, named and placed from the twips table.
-QLabel& addLabel(QWidget& window, const LabelLook& look);
-QLineEdit& addTextBox(QWidget& window, const QString& name, const QString& text);
-QRadioButton& addOptionButton(QWidget& window, const QString& name);
-QPushButton& addButton(QWidget& window, const QString& name, const QString& caption);
-QFrame& addLine(QWidget& window, const QString& name);
-
-// A text box in the button-face grey with the KaiTi face, for the verdict and its limit.
-void makeVerdictLook(QLineEdit& edit);
-
-// The caption as a screen reader should say it: without the colons that end it.
-QString accessibleCaption(const QString& caption);
+// The widget for each kind of control, created as a child of the window with the control's name,
+// place, look, text at start and the name a screen reader says for it.
+QLabel& addLabel(QWidget& window, const layout::Control& control);
+QLineEdit& addTextBox(QWidget& window, const layout::Control& control);
+QRadioButton& addOptionButton(QWidget& window, const layout::Control& control);
+QPushButton& addButton(QWidget& window, const layout::Control& control);
+QFrame& addLine(QWidget& window, const layout::Control& control);
 
 }  // namespace varnok::window

@@ -1,0 +1,163 @@
+#include "ui/layout/form_layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Form1's description, checked without a window: both windows build from it and trust it.
+namespace varnok::layout {
+
+void PrintTo(const Pixels& p, std::ostream* out) {
+  *out << "{" << p.left << ", " << p.top << ", " << p.width << ", " << p.height << "}";
+}
+
+namespace {
+
+std::vector<Field> allFields() {
+  std::vector<Field> fields(inputFields.begin(), inputFields.end());
+  fields.insert(fields.end(), resultFields.begin(), resultFields.end());
+  return fields;
+}
+
+constexpr Option allOptions[] = {Option::Option1, Option::Option2, Option::Option3,
+                                 Option::Option4};
+
+TEST(FormLayoutTest, NamesAreUnique) {
+  std::set<std::string_view> names;
+  for (const Control& control : controls()) {
+    EXPECT_TRUE(names.insert(control.name).second) << control.name;
+  }
+  EXPECT_EQ(names.size(), 56U);
+  EXPECT_THROW(control("Text13"), std::out_of_range);
+}
+
+// The run reads and writes fields and options by their typed names: each must be one control
+// of the right kind and name, and no text box or option button may go without one.
+TEST(FormLayoutTest, EveryFieldAndOptionIsOneControlOfItsKind) {
+  for (Field field : allFields()) {
+    EXPECT_EQ(std::ranges::count(controls(), std::optional(field), &Control::field), 1);
+    EXPECT_EQ(control(field).kind, Kind::TextBox);
+    EXPECT_EQ(control(field).name, fieldName(field));
+  }
+  for (Option option : allOptions) {
+    EXPECT_EQ(std::ranges::count(controls(), std::optional(option), &Control::option), 1);
+    EXPECT_EQ(control(option).kind, Kind::OptionButton);
+    EXPECT_EQ(control(option).name, optionName(option));
+  }
+  EXPECT_EQ(std::ranges::count(controls(), Kind::TextBox, &Control::kind), 16);
+  EXPECT_EQ(std::ranges::count(controls(), Kind::OptionButton, &Control::kind), 4);
+}
+
+// Every control that takes the focus is one stop, reached by name and by position alike; the
+// focus starts on the category selected at start.
+TEST(FormLayoutTest, TabOrderVisitsEachFocusableControlOnce) {
+  const auto names = tabOrder();
+  const auto positions = tabOrderPositions();
+  ASSERT_EQ(names.size(), positions.size());
+  for (std::size_t stop = 0; stop < names.size(); ++stop) {
+    EXPECT_TRUE(takesFocus(control(names[stop]).kind)) << names[stop];
+    EXPECT_EQ(controls()[positions[stop]].name, names[stop]);
+  }
+  const std::set<std::string_view> stops(names.begin(), names.end());
+  EXPECT_EQ(stops.size(), names.size());
+  EXPECT_EQ(static_cast<std::ptrdiff_t>(stops.size()),
+            std::ranges::count_if(controls(), [](const Control& c) { return takesFocus(c.kind); }));
+  EXPECT_EQ(names.front(), "Option1");
+  EXPECT_EQ(control(optionAtStart).name, names.front());
+}
+
+// Screen readers on Windows name a control after the label created just before it.
+TEST(FormLayoutTest, EachCaptionLabelComesDirectlyBeforeTheControlItNames) {
+  const auto all = controls();
+  int captions = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].names.empty()) {
+      continue;
+    }
+    ++captions;
+    EXPECT_EQ(all[i].kind, Kind::Label) << all[i].name;
+    ASSERT_LT(i + 1, all.size()) << all[i].name;
+    EXPECT_EQ(all[i + 1].name, all[i].names) << all[i].name;
+    EXPECT_TRUE(takesFocus(all[i + 1].kind)) << all[i].name;
+    EXPECT_EQ(captionOf(all[i].names), &all[i]);
+  }
+  EXPECT_EQ(captions, 18);  // fourteen text boxes and four option buttons
+  EXPECT_EQ(captionOf("Text16"), nullptr);
+}
+
+TEST(FormLayoutTest, FieldsStartWithTheirDefaultTexts) {
+  const std::map<Field, std::string_view> given{
+      {Field::Text3, "1.2"}, {Field::Text7, "5"}, {Field::Text8, "0.08"}};
+  for (Field field : allFields()) {
+    const auto found = given.find(field);
+    EXPECT_EQ(defaultText(field), found == given.end() ? "" : found->second) << fieldName(field);
+  }
+  for (const Control& c : controls()) {
+    EXPECT_TRUE(c.text.empty() || c.kind == Kind::TextBox) << c.name;
+  }
+}
+
+TEST(FormLayoutTest, TwipsBecomeWholePixelsAtEachResolution) {
+  struct Case {
+    Twips twips;
+    int dpi;
+    Pixels pixels;
+  };
+  const Case cases[] = {
+      {clientArea, standardDpi, {0, 0, 525, 513}},
+      {control("Text11").place, standardDpi, {168, 360, 41, 27}},   // 400 twips are 26.67 pixels
+      {control("Text16").place, standardDpi, {280, 440, 153, 23}},  // 350 twips are 23.33
+      {control("Line1").place, standardDpi, {88, 344, 376, 1}},
+      {clientArea, 144, {0, 0, 788, 770}},  // 787.5 and 769.5: halves round up
+      {control("Option1").place, 144, {660, 108, 26, 26}},
+      {control("Line1").place, 144, {132, 516, 564, 2}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(toPixels(c.twips, c.dpi), c.pixels) << "at " << c.dpi << " dpi";
+  }
+}
+
+TEST(FormLayoutTest, EveryControlLiesInsideTheClientArea) {
+  for (const Control& c : controls()) {
+    const Twips& p = c.place;
+    EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.width > 0 && p.height > 0) << c.name;
+    EXPECT_LE(p.left + p.width, clientArea.width) << c.name;
+    EXPECT_LE(p.top + p.height, clientArea.height) << c.name;
+  }
+}
+
+TEST(FormLayoutTest, ScreenReadersSayCaptionsWithoutTheirClosingColons) {
+  const std::pair<std::string_view, std::string_view> captions[] = {
+      {"风荷载体型系数：：", "风荷载体型系数"},
+      {"A类：", "A类"},
+      {"ratio:", "ratio"},
+      {"玻璃参数", "玻璃参数"},
+      {"：", ""},
+  };
+  for (const auto& [caption, spoken] : captions) {
+    EXPECT_EQ(spokenCaption(caption), spoken) << caption;
+  }
+  const std::pair<std::string_view, std::string_view> names[] = {
+      {"Text3", "风荷载体型系数"},
+      {"Text5", "支撑点到玻璃边长度"},
+      {"Option4", "D类"},
+      {"Text16", ""},  // no label names the verdict
+      {"Label1", ""},
+      {"Label9", ""},  // the first control
+  };
+  for (const auto& [name, spoken] : names) {
+    EXPECT_EQ(spokenName(control(name)), spoken) << name;
+  }
+}
+
+}  // namespace
+}  // namespace varnok::layout
