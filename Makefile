@@ -4,13 +4,13 @@ JOBS ?= $(shell nproc)
 # Compiler warnings are errors in `make test` (and so in CI).
 WERROR ?= OFF
 
+# Workflow presets (configure, build, test) that make test runs: Windows under Wine, and the
+# other targets of cmake/presets/cross.json.
+TEST_WORKFLOWS = windows clang-libcxx linux-aarch64 linux-i386
+
 # Seconds each fuzz target runs in make fuzz (make test runs each for 20).
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversions run
-
-# Workflow presets that make test runs after the native checks: each configures, builds and tests
-# one build folder (cmake/presets/*.json).
-TEST_WORKFLOWS = clang-libcxx linux-aarch64 linux-i386
 
 .PHONY: all deps configure build test run clean package package-test format format-check tidy tidy-check \
         test-asan test-asan-window test-fuzz fuzz soak
@@ -75,9 +75,12 @@ soak: deps
 run: build
 	$(BUILD_DIR)/varnok
 
-# The Debian package $(BUILD_DIR)/varnok_<version>_<arch>.deb, and its check.
+# The Debian package $(BUILD_DIR)/varnok_<version>_<arch>.deb, and its check; for Windows the
+# portable zip and the per-user installer, build-windows/varnok-<version>-windows-x64{.zip,-setup.exe}.
 package: build
 	cmake --build $(BUILD_DIR) --target package
+	cmake --preset windows
+	cmake --build --preset windows --target windows_package
 
 package-test: package
 	tests/package/check-package $(BUILD_DIR)
@@ -101,7 +104,7 @@ tidy-check:
 	@echo "tidy-check: clang-tidy (.clang-tidy) finds nothing in calc/, ui/, tests/, bench/"
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-asan-window build-fuzz
+	rm -rf $(BUILD_DIR) build-asan build-asan-window build-fuzz build-windows
 
 # The README's picture of the window after a completed run, drawn offscreen by the GUI test.
 .PHONY: screenshot

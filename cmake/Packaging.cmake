@@ -34,4 +34,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   endif()
 endif()
 
+if(WIN32)
+  # The portable zip and the per-user installer (NSIS), built with the program.
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
+endif()
+
 include(CPack)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <windows.h>
+
+namespace varnok::win32 {
+
+// An option button without a caption has nowhere to draw its focus rectangle, so the focus on it
+// would not show. This draws the rectangle around the whole button while it has the focus.
+void showFocusAroundButton(HWND button);
+
+}  // namespace varnok::win32
