@@ -28,6 +28,13 @@ std::vector<Field> allFields() {
   return fields;
 }
 
+// How many controls match (std::count_if: libc++ 14 has no std::ranges::count).
+template <typename Predicate>
+std::ptrdiff_t countControls(Predicate matches) {
+  const auto all = controls();
+  return std::count_if(all.begin(), all.end(), matches);
+}
+
 constexpr Option allOptions[] = {Option::Option1, Option::Option2, Option::Option3,
                                  Option::Option4};
 
@@ -44,17 +51,17 @@ TEST(FormLayoutTest, NamesAreUnique) {
 // of the right kind and name, and no text box or option button may go without one.
 TEST(FormLayoutTest, EveryFieldAndOptionIsOneControlOfItsKind) {
   for (Field field : allFields()) {
-    EXPECT_EQ(std::ranges::count(controls(), std::optional(field), &Control::field), 1);
+    EXPECT_EQ(countControls([field](const Control& c) { return c.field == field; }), 1);
     EXPECT_EQ(control(field).kind, Kind::TextBox);
     EXPECT_EQ(control(field).name, fieldName(field));
   }
   for (Option option : allOptions) {
-    EXPECT_EQ(std::ranges::count(controls(), std::optional(option), &Control::option), 1);
+    EXPECT_EQ(countControls([option](const Control& c) { return c.option == option; }), 1);
     EXPECT_EQ(control(option).kind, Kind::OptionButton);
     EXPECT_EQ(control(option).name, optionName(option));
   }
-  EXPECT_EQ(std::ranges::count(controls(), Kind::TextBox, &Control::kind), 16);
-  EXPECT_EQ(std::ranges::count(controls(), Kind::OptionButton, &Control::kind), 4);
+  EXPECT_EQ(countControls([](const Control& c) { return c.kind == Kind::TextBox; }), 16);
+  EXPECT_EQ(countControls([](const Control& c) { return c.kind == Kind::OptionButton; }), 4);
 }
 
 // Every control that takes the focus is one stop, reached by name and by position alike; the
@@ -70,7 +77,7 @@ TEST(FormLayoutTest, TabOrderVisitsEachFocusableControlOnce) {
   const std::set<std::string_view> stops(names.begin(), names.end());
   EXPECT_EQ(stops.size(), names.size());
   EXPECT_EQ(static_cast<std::ptrdiff_t>(stops.size()),
-            std::ranges::count_if(controls(), [](const Control& c) { return takesFocus(c.kind); }));
+            countControls([](const Control& c) { return takesFocus(c.kind); }));
   EXPECT_EQ(names.front(), "Option1");
   EXPECT_EQ(control(optionAtStart).name, names.front());
 }

@@ -270,7 +270,9 @@ constexpr auto tabStops = std::to_array<std::string_view>(
 constexpr auto tabPositions = [] {
   std::array<std::size_t, tabStops.size()> positions{};
   for (std::size_t stop = 0; stop < tabStops.size(); ++stop) {
-    const auto* found = std::ranges::find(form1, tabStops[stop], &Control::name);
+    // Not std::ranges::find: libc++ 14 (clang on macOS and Linux) does not have it.
+    const auto* found = std::find_if(form1.begin(), form1.end(),
+                                     [stop](const Control& c) { return c.name == tabStops[stop]; });
     if (found == form1.end() || !takesFocus(found->kind)) {
       throw std::logic_error("a tab stop that is no control taking the focus");
     }

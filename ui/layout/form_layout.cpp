@@ -18,7 +18,8 @@ int scaled(int twips, int dpi) {
 template <typename Predicate>
 const Control& find(Predicate matches, const std::string& what) {
   const auto all = controls();
-  const auto found = std::ranges::find_if(all, matches);
+  // Not std::ranges::find_if: libc++ 14 (clang on macOS and Linux) does not have it.
+  const auto found = std::find_if(all.begin(), all.end(), matches);
   if (found == all.end()) {
     throw std::out_of_range("Form1 has no control " + what);
   }
@@ -42,7 +43,7 @@ const Control& control(Option option) {
 const Control* captionOf(std::string_view name) {
   const auto all = controls();
   const auto found =
-      std::ranges::find_if(all, [name](const Control& c) { return c.names == name; });
+      std::find_if(all.begin(), all.end(), [name](const Control& c) { return c.names == name; });
   return found == all.end() ? nullptr : &*found;
 }
 
