@@ -57,7 +57,8 @@ std::vector<std::string> fieldsWritten(const RecordingForm& form) {
 }
 
 bool isResultField(const std::string& name) {
-  return std::ranges::any_of(resultFields, [&name](Field f) { return fieldName(f) == name; });
+  return std::any_of(resultFields.begin(), resultFields.end(),
+                     [&name](Field f) { return fieldName(f) == name; });
 }
 
 void expectInputsUntouched(const RecordingForm& before, const RecordingForm& after) {

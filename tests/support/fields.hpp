@@ -8,10 +8,12 @@
 
 namespace varnok::testing {
 
-// Every text box, the ten inputs and then the six results.
+// Every text box, the ten inputs and then the six results. (std::copy, not std::ranges::copy:
+// libc++ 14 has not got the latter.)
 inline constexpr auto everyField = [] {
   std::array<Field, inputFields.size() + resultFields.size()> all{};
-  std::ranges::copy(resultFields, std::ranges::copy(inputFields, all.begin()).out);
+  std::copy(resultFields.begin(), resultFields.end(),
+            std::copy(inputFields.begin(), inputFields.end(), all.begin()));
   return all;
 }();
 

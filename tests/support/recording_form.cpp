@@ -40,7 +40,8 @@ void RecordingForm::setText(Field field, std::string_view text) {
 
 Results RecordingForm::results() const {
   Results shown;
-  std::ranges::transform(resultFields, shown.begin(), [this](Field field) { return get(field); });
+  std::transform(resultFields.begin(), resultFields.end(), shown.begin(),
+                 [this](Field field) { return get(field); });
   return shown;
 }
 
