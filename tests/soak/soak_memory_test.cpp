@@ -1,8 +1,8 @@
 // The soak's memory check measures for real on this system, and a check that cannot measure
 // fails instead of passing.
 #include <cstddef>
-#include <memory>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(ResidentMemory, IsMeasuredAndSeesMemoryTouched) {
 
   // 64 MiB written page by page becomes resident; at least half of it must show.
   constexpr std::size_t size = std::size_t{64} << 20;
-  const auto block = std::make_unique_for_overwrite<unsigned char[]>(size);
+  std::vector<unsigned char> block(size);
   for (std::size_t i = 0; i < size; i += 4096) {
     block[i] = static_cast<unsigned char>(i >> 12);
   }
