@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "tests/support/recording_form.hpp"
+#include "tests/support/worked_example.hpp"
 #include "ui/core/calculation_run.hpp"
 #include "window_test.hpp"
 
@@ -14,11 +15,42 @@ using varnok::testing::resultTexts;
 
 namespace {
 
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The shared worked example as the window test types it: texts by control name.
+Texts typedTexts(const varnok::testing::Inputs& inputs) {
+  Texts texts;
+  for (const auto& [field, text] : inputs) {
+    texts.append({QString::fromStdString(varnok::fieldName(field)), fromUtf8(text)});
+  }
+  return texts;
+}
+
+QStringList shownTexts(const varnok::testing::Results& results) {
+  QStringList texts;
+  for (const std::string& text : results) {
+    texts << QString::fromStdString(text);
+  }
+  return texts;
+}
+
+// The texts with some of them replaced, found by control name.
+Texts changed(Texts texts, const Texts& changes) {
+  for (const auto& [name, text] : changes) {
+    for (auto& entry : texts) {
+      if (entry.first == name) {
+        entry.second = text;
+      }
+    }
+  }
+  return texts;
+}
+
 // Category A, z = 10, w0 = 0.3: inside both tables, the wind load floored to 1.
-const Texts validExample{{"Text1", "10"},  {"Text2", "0.3"},  {"Text3", "1.2"}, {"Text6", "0"},
-                         {"Text7", "5"},   {"Text8", "0.08"}, {"Text4", "10"},  {"Text9", "1000"},
-                         {"Text5", "100"}, {"Text10", "1000"}};
-const QStringList validResults{"1", "1.4", "3.5375", "11.4716", "玻璃刚度合格，挠度≤", "10"};
+const Texts validExample = typedTexts(varnok::testing::workedExample());
+const QStringList validResults = shownTexts(varnok::testing::workedExampleResults());
 const QStringList emptyResults{"", "", "", "", "", ""};
 
 const QString inputError = "温馨提示：参数输入有误或参数输入不全。";
@@ -84,9 +116,7 @@ void WindowTest::textTypedIntoResultsHasNoEffect() {
 
 void WindowTest::optionThreeComputesWithCategoryC() {
   // z = 100, w0 = 1: the wind load exceeds its floor, so the category shows in every result.
-  Texts texts = validExample;
-  texts[0].second = "100";
-  texts[1].second = "1";
+  const Texts texts = changed(validExample, {{"Text1", "100"}, {"Text2", "1"}});
   type(texts);
   auto* option3 = window_->findChild<QRadioButton*>("Option3");
   QTest::mouseClick(option3, Qt::LeftButton, {}, option3->rect().center());
@@ -100,11 +130,7 @@ void WindowTest::optionThreeComputesWithCategoryC() {
 
 void WindowTest::decimalSeparatorComesFromTheWindow() {
   openWindow(",");
-  Texts texts = validExample;
-  texts[1].second = "0,3";
-  texts[2].second = "1,2";
-  texts[5].second = "0,08";
-  type(texts);
+  type(changed(validExample, {{"Text2", "0,3"}, {"Text3", "1,2"}, {"Text8", "0,08"}}));
   click();
   QVERIFY(presenter_->shown.empty());
   QCOMPARE(resultTexts(*window_)[1], "1,4");
