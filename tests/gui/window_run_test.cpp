@@ -9,15 +9,13 @@
 #include "tests/support/recording_form.hpp"
 #include "tests/support/worked_example.hpp"
 #include "ui/core/calculation_run.hpp"
+#include "utf8_text.hpp"
 #include "window_test.hpp"
 
 using varnok::testing::resultTexts;
+using varnok::window::fromUtf8;
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The shared worked example as the window test types it: texts by control name.
 Texts typedTexts(const varnok::testing::Inputs& inputs) {

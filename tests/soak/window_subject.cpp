@@ -8,6 +8,8 @@
 #include <QTest>
 #include <memory>
 
+#include "utf8_text.hpp"
+
 namespace varnok::soak {
 namespace {
 
@@ -48,7 +50,7 @@ QLineEdit& WindowSubject::edit(Field field) const {
 
 void WindowSubject::enter(Field field, std::string_view text) {
   QLineEdit& box = edit(field);
-  const QString typed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString typed = window::fromUtf8(text);
   if (run_ % typeEvery_ != 0) {
     box.setText(typed);
     return;
