@@ -33,10 +33,10 @@ WindowSubject::WindowSubject(int realBoxEvery, int typeEvery)
     : presenter_(new SoakPresenter(realBoxEvery)),
       window_(std::unique_ptr<window::MessagePresenter>(presenter_), QStringLiteral(".")),
       typeEvery_(typeEvery) {
-  for (const Field field : testing::everyField) {
+  for (const Field field : everyField) {
     fields_[field] = find<QLineEdit>(window_, fieldName(field));
   }
-  for (const Option option : testing::everyOption) {
+  for (const Option option : everyOption) {
     options_[option] = find<QRadioButton>(window_, optionName(option));
   }
   command_ = find<QPushButton>(window_, "Command1");
