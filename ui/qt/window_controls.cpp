@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
+#include <optional>
 
-#include "caption_fit.hpp"
-#include "kaiti_font.hpp"
+#include "fonts.hpp"
 #include "utf8_text.hpp"
 
 namespace varnok::window {
@@ -33,8 +33,8 @@ Widget& place(Widget* widget, const layout::Control& control) {
   widget->setObjectName(fromUtf8(control.name));
   const layout::Pixels pixels = layout::toPixels(control.place);
   widget->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
-  if (control.look.font) {
-    widget->setFont(kaiTiFont(*control.look.font));
+  if (const std::optional<layout::Font> font = layout::fontOf(control)) {
+    widget->setFont(kaiTiFont(*font));
   }
   const std::string_view spoken = layout::spokenName(control);
   if (!spoken.empty()) {
@@ -61,7 +61,7 @@ QLabel& addLabel(QWidget& window, const layout::Control& control) {
     label.setBackgroundRole(QPalette::Button);
     label.setAutoFillBackground(true);
   }
-  shrinkToFit(label);
+  fitCaption(label, control);
   return label;
 }
 
