@@ -164,6 +164,32 @@ TEST(FormLayoutTest, EachControlHasItsFont) {
   EXPECT_EQ(countControls([](const Control& c) { return fontOf(c).has_value(); }), 33 + 1 + 2);
 }
 
+// What each control stands on decides how both windows fill it: the picture shows through the
+// transparent labels, the option buttons and the lines; bordered labels, the verdict, the limit and
+// the button are on the button face; every other text box is on the window colour.
+TEST(FormLayoutTest, EachControlStandsOnItsBackground) {
+  const std::pair<std::string_view, Background> given[] = {
+      {"Label9", Background::Picture},     {"Label32", Background::Picture},
+      {"Label20", Background::Picture},    {"Option1", Background::Picture},
+      {"Line1", Background::Picture},      {"Label1", Background::ButtonFace},
+      {"Label13", Background::ButtonFace}, {"Text16", Background::ButtonFace},
+      {"Text17", Background::ButtonFace},  {"Command1", Background::ButtonFace},
+      {"Text1", Background::Window},       {"Text11", Background::Window},
+  };
+  for (const auto& [name, background] : given) {
+    EXPECT_EQ(backgroundOf(control(name)), background) << name;
+  }
+  for (const Control& c : controls()) {
+    const Background background = backgroundOf(c);
+    EXPECT_EQ(c.look.transparent, c.kind == Kind::Label && background == Background::Picture)
+        << c.name;
+    EXPECT_TRUE(!c.look.bordered || background == Background::ButtonFace) << c.name;
+    EXPECT_TRUE(background != Background::Window || c.kind == Kind::TextBox) << c.name;
+  }
+  EXPECT_EQ(countControls([](const Control& c) { return backgroundOf(c) == Background::Window; }),
+            14);
+}
+
 // The caption of a bordered label fits inside its one-pixel border, at every resolution; a
 // transparent label's caption has the whole label.
 TEST(FormLayoutTest, ACaptionsFrameIsTheLabelLessItsBorder) {

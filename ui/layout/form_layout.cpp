@@ -81,6 +81,21 @@ std::optional<Font> fontOf(const Control& control) {
   return captioned ? control.look.font.value_or(kaiTi) : control.look.font;
 }
 
+Background backgroundOf(const Control& control) {
+  switch (control.kind) {
+    case Kind::Label:
+      return control.look.transparent ? Background::Picture : Background::ButtonFace;
+    case Kind::TextBox:
+      return control.look.buttonFace ? Background::ButtonFace : Background::Window;
+    case Kind::CommandButton:
+      return Background::ButtonFace;
+    case Kind::OptionButton:  // only its round marker, no caption
+    case Kind::Line:
+      break;
+  }
+  return Background::Picture;
+}
+
 Pixels captionFrame(const Control& label, int dpi) {
   const Pixels outer = toPixels(label.place, dpi);
   const int border = label.look.bordered ? borderPixels : 0;

@@ -9,7 +9,7 @@
 #include "ui/core/form.hpp"
 
 // Form1 described once, free of any toolkit: every control's name, kind, place in twips, caption,
-// look, font, text at start and the tab order; the faces and a caption's size are in
+// look, font, background, text at start and the tab order; the faces and a caption's size are in
 // fonts.hpp, the background picture in hills_picture.hpp. Every window is built from this
 // description and only creates, measures and draws; none keeps a copy of it or decides for itself.
 namespace varnok::layout {
@@ -110,6 +110,12 @@ Pixels toPixels(Twips twips, int dpi = standardDpi);
 // The KaiTi font a control is drawn in: the look's, else 10.5 pt for a label or the button; none
 // for a text box without one, which uses the window's default font, and for a line.
 std::optional<Font> fontOf(const Control& control);
+
+// What a control stands on: the background picture, which shows through it, the button face's
+// grey, or the window colour of an ordinary text box.
+enum class Background { Picture, ButtonFace, Window };
+
+Background backgroundOf(const Control& control);
 
 // A border is one pixel wide at every resolution, like Windows' and Qt's single-line frames.
 inline constexpr int borderPixels = 1;

@@ -57,7 +57,8 @@ QLabel& addLabel(QWidget& window, const layout::Control& control) {
     label.setFrameStyle(QFrame::Box | QFrame::Plain);
     label.setLineWidth(1);
   }
-  if (!look.transparent) {
+  // A transparent label fills nothing: the window's picture shows through.
+  if (layout::backgroundOf(control) == layout::Background::ButtonFace) {
     label.setBackgroundRole(QPalette::Button);
     label.setAutoFillBackground(true);
   }
@@ -69,7 +70,7 @@ QLineEdit& addTextBox(QWidget& window, const layout::Control& control) {
   QLineEdit& edit = place(new QLineEdit(fromUtf8(control.text), &window), control);
   edit.setMaxLength(std::numeric_limits<int>::max());
   edit.setAlignment(alignment(control.look.align));
-  if (control.look.buttonFace) {
+  if (layout::backgroundOf(control) == layout::Background::ButtonFace) {
     QPalette palette = edit.palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     edit.setPalette(palette);
