@@ -1,8 +1,8 @@
 #include "form_texts.hpp"
 
-#include "control_windows.hpp"
 #include "ui/core/texts.hpp"
 #include "utf16.hpp"
+#include "window_controls.hpp"
 
 namespace varnok::testing {
 namespace {
@@ -16,7 +16,7 @@ std::string withSeparator(std::string text, std::string_view separator) {
 
 // WM_GETTEXT, not GetWindowText, which does not ask a control of another process for its text.
 std::string textOf(HWND window, Field field) {
-  const HWND edit = GetDlgItem(window, win32::ControlWindows::idOf(fieldName(field)));
+  const HWND edit = GetDlgItem(window, win32::WindowControls::idOf(fieldName(field)));
   std::wstring text(static_cast<std::size_t>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)) + 1,
                     L'\0');
   text.resize(static_cast<std::size_t>(

@@ -20,7 +20,7 @@ RECT placeInClient(HWND control) {
   return frame;
 }
 
-void expectEveryControlAt(const win32::MainWindow& window, int dpi) {
+void expectEveryControlAt(const win32::CalculatorWindow& window, int dpi) {
   for (const layout::Control& control : layout::controls()) {
     const layout::Pixels want = layout::toPixels(control.place, dpi);
     const RECT got = placeInClient(window.controls().of(control.name));
