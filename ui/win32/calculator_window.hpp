@@ -61,7 +61,7 @@ class CalculatorWindow {
   HWND window_ = nullptr;
   WindowControls controls_;
   std::unique_ptr<FontSet> fonts_;
-  std::optional<HillsPicture> picture_;  // painted when first shown
+  std::optional<HillsPicture> picture_;  // painted when first shown, again at a new resolution
   std::optional<WindowForm> form_;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
   bool closing_ = false;  // destroyed by its owner, not closed by the user: the program goes on

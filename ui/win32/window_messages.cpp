@@ -45,12 +45,14 @@ void CalculatorWindow::onNextDlgCtl(WPARAM wParam, LPARAM lParam) {
 }
 
 // Moved to a monitor of another scale: every control placed again with fonts made at the new
-// resolution, and the frame at the size Windows suggests.
+// resolution, the frame at the size Windows suggests, and the picture painted again at the new
+// scale when it is next shown.
 void CalculatorWindow::onDpiChanged(UINT dpi, const RECT* suggested) {
   auto fonts = std::make_unique<FontSet>(dpi);
   controls_.place(*fonts);
   // The old fonts are deleted only now that no control uses them.
   fonts_ = std::move(fonts);
+  picture_.reset();
   if (suggested != nullptr) {
     SetWindowPos(window_, nullptr, suggested->left, suggested->top,
                  suggested->right - suggested->left, suggested->bottom - suggested->top,

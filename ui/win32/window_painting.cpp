@@ -18,10 +18,10 @@ RECT placeInParent(HWND control, HWND parent) {
 
 }  // namespace
 
-// Painted when first needed, at 800 x 600 pixels whatever the window's resolution.
+// Painted when first needed at the window's resolution.
 const HillsPicture& CalculatorWindow::picture() {
   if (!picture_) {
-    picture_.emplace(layout::standardDpi);
+    picture_.emplace(dpi());
   }
   return *picture_;
 }
