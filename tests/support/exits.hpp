@@ -31,7 +31,7 @@ struct ExitCase {
   WrittenBeforeExit written;
 };
 
-// Each exit: empty, unreadable, zero and negative inputs in every step that reads them, the
+// The exits, by the step that takes them: empty, unreadable, zero and negative inputs, and the
 // support ratio and the aspect ratio outside the tables on either side.
 const std::vector<ExitCase>& exitCases();
 
