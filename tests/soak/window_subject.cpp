@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "typing.hpp"
 #include "utf8_text.hpp"
 
 namespace varnok::soak {
@@ -56,9 +57,7 @@ void WindowSubject::enter(Field field, std::string_view text) {
     return;
   }
   box.setFocus();
-  box.selectAll();
-  QTest::keyClick(&box, Qt::Key_Delete);
-  QTest::keyClicks(&box, typed);
+  testing::typeInto(box, typed);
 }
 
 void WindowSubject::choose(Option option) {

@@ -48,6 +48,7 @@ HWND findMessageBox(HWND window) {
 
 void typeInto(HWND window, Field field, const std::string& text) {
   const HWND edit = GetDlgItem(window, win32::WindowControls::idOf(fieldName(field)));
+  SendMessageW(edit, EM_SETSEL, 0, -1);  // typed over what the field shows
   for (wchar_t c : win32::toUtf16(text)) {
     SendMessageW(edit, WM_CHAR, c, 1);
   }

@@ -36,6 +36,7 @@ TEST(Program, StartsIsTypedIntoClickedReadAndClosed) {
   ASSERT_NE(window, nullptr);
 
   for (const auto& [field, text] : workedExample()) {
+    SendMessageW(item(window, field), EM_SETSEL, 0, -1);  // typed over what the field shows
     for (wchar_t c : win32::toUtf16(text)) {
       SendMessageW(item(window, field), WM_CHAR, c, 1);
     }
