@@ -1,4 +1,5 @@
-// varnok.exe: opens Form1; closing it ends the program.
+// varnok.exe: opens Form1; closing it ends the program. Its DPI awareness comes from the
+// manifest (packaging/windows/varnok.manifest).
 #include <windows.h>
 
 #include <memory>
@@ -11,7 +12,6 @@
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int show) {
   using namespace varnok::win32;
-  becomeDpiAware();
   CalculatorWindow window(std::make_unique<MessageBoxPresenter>(), userDecimalSeparator());
   window.create(instance, show);
   return runMessageLoop(window.handle());
