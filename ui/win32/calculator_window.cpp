@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "accessible_names.hpp"
 #include "option_focus.hpp"
 #include "system_settings.hpp"
 #include "ui/core/texts.hpp"
@@ -16,11 +15,12 @@ constexpr wchar_t className[] = L"VarnokForm1";
 // controls, never over them.
 constexpr DWORD frameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-void registerClass(HINSTANCE instance, WNDPROC procedure) {
+// Registered once per process; the tests make the window again and again.
+bool registerClass(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   if (GetClassInfoExW(instance, className, &windowClass) != FALSE) {
-    return;
+    return true;
   }
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
@@ -28,7 +28,7 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
   windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   windowClass.lpszClassName = className;
-  RegisterClassExW(&windowClass);
+  return RegisterClassExW(&windowClass) != 0;
 }
 
 // The frame whose client area is Form1's at dpi.
@@ -50,22 +50,39 @@ CalculatorWindow::~CalculatorWindow() {
   }
 }
 
-void CalculatorWindow::create(HINSTANCE instance, int show) {
-  registerClass(instance, &CalculatorWindow::procedure);
+bool CalculatorWindow::create(HINSTANCE instance, int show) {
+  if (!registerClass(instance, &CalculatorWindow::procedure)) {
+    return failed();
+  }
   const std::wstring title = toUtf16(texts::appTitle);
   const SIZE size = frameSize(systemDpi());
-  CreateWindowExW(0, className, title.c_str(), frameStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
-                  size.cy, nullptr, nullptr, instance, this);
-  build();
+  if (CreateWindowExW(0, className, title.c_str(), frameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                      size.cx, size.cy, nullptr, nullptr, instance, this) == nullptr ||
+      !build()) {
+    return failed();
+  }
   ShowWindow(window_, show);
-  nameOptionButtons(controls_);
+  names_.name(controls_);
   UpdateWindow(window_);
+  return true;
 }
 
-void CalculatorWindow::build() {
+// Keeps the system's error, then takes down whatever was made: no window is left half built.
+bool CalculatorWindow::failed() {
+  creationError_ = GetLastError();
+  if (window_ != nullptr) {
+    closing_ = true;
+    DestroyWindow(window_);
+  }
+  return false;
+}
+
+bool CalculatorWindow::build() {
   const UINT dpi = dpiOf(window_);
   fonts_ = std::make_unique<FontSet>(dpi);
-  controls_.create(window_, *fonts_);
+  if (!controls_.create(window_, *fonts_)) {
+    return false;
+  }
   form_.emplace(window_, controls_, *presenter_);
   const SIZE size = frameSize(dpi);
   SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
@@ -74,8 +91,11 @@ void CalculatorWindow::build() {
   SendMessageW(controls_.of(layout::optionAtStart), BM_SETCHECK, BST_CHECKED, 0);
   focus_ = controls_.of(layout::optionAtStart);
   for (Option option : everyOption) {
-    showFocusAroundButton(controls_.of(option));
+    if (!showFocusAroundButton(controls_.of(option))) {
+      return false;
+    }
   }
+  return true;
 }
 
 LRESULT CALLBACK CalculatorWindow::procedure(HWND window, UINT message, WPARAM wParam,
