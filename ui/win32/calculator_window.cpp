@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "option_focus.hpp"
+#include "startup_trace.hpp"
 #include "system_settings.hpp"
 #include "ui/core/texts.hpp"
 #include "utf16.hpp"
@@ -54,6 +55,7 @@ bool CalculatorWindow::create(HINSTANCE instance, int show) {
   if (!registerClass(instance, &CalculatorWindow::procedure)) {
     return failed();
   }
+  markStartup("class registered");
   const std::wstring title = toUtf16(texts::appTitle);
   const SIZE size = frameSize(systemDpi());
   if (CreateWindowExW(0, className, title.c_str(), frameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -62,8 +64,11 @@ bool CalculatorWindow::create(HINSTANCE instance, int show) {
     return failed();
   }
   ShowWindow(window_, show);
+  markStartup("shown");
   names_.name(controls_);
+  markStartup("names given");
   UpdateWindow(window_);
+  markStartup("window painted");
   return true;
 }
 
@@ -78,11 +83,14 @@ bool CalculatorWindow::failed() {
 }
 
 bool CalculatorWindow::build() {
+  markStartup("window created");
   const UINT dpi = dpiOf(window_);
   fonts_ = std::make_unique<FontSet>(dpi);
+  markStartup("message font");
   if (!controls_.create(window_, *fonts_)) {
     return false;
   }
+  markStartup("captions fitted");
   form_.emplace(window_, controls_, *presenter_);
   const SIZE size = frameSize(dpi);
   SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
@@ -95,6 +103,7 @@ bool CalculatorWindow::build() {
       return false;
     }
   }
+  markStartup("frame sized, option selected");
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "startup_trace.hpp"
 #include "system_settings.hpp"
 #include "utf16.hpp"
 #include "window_controls.hpp"
@@ -58,6 +59,7 @@ FontFace choose() {
     }
   }
   ReleaseDC(nullptr, dc);
+  markStartup("face chosen");
   // The font mapper's choice for the character set, drawable or not.
   return chosen.value_or(FontFace{L"", GB2312_CHARSET});
 }

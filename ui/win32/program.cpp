@@ -4,6 +4,7 @@
 
 #include "calculator_window.hpp"
 #include "message_loop.hpp"
+#include "startup_trace.hpp"
 #include "system_settings.hpp"
 #include "ui/core/texts.hpp"
 #include "utf16.hpp"
@@ -34,6 +35,7 @@ std::wstring creationFailureText(DWORD error) {
 }
 
 int runProgram(HINSTANCE instance, int show) {
+  markStartup("program started");
   CalculatorWindow window(std::make_unique<MessageBoxPresenter>(), userDecimalSeparator());
   if (!window.create(instance, show)) {
     const std::wstring caption = toUtf16(texts::appTitle);

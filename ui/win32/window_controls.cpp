@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "startup_trace.hpp"
 #include "utf16.hpp"
 
 namespace varnok::win32 {
@@ -140,6 +141,7 @@ bool WindowControls::create(HWND parent, FontSet& fonts) {
       commandId_ = id;
     }
   }
+  markStartup("controls created");
   // The window is not shown yet: nothing to redraw.
   setFonts(fonts, FALSE);
   return true;
