@@ -1,7 +1,8 @@
 // The floor for varnok.exe's start-up: what any Windows API program with Form1's controls pays.
 // Every control of the description at its place, in its KaiTi font at its own size (the text
 // boxes in Windows' message font), with varnok.exe's manifest and resources, built and linked as
-// it is; but no picture, no choice of face, no caption fitting and no accessibility names.
+// it is; but no picture, no choice of face, no caption fitting and no accessibility names. Built
+// with VARNOK_STARTUP_TRACE, it times the same steps as varnok.exe.
 #include <windows.h>
 
 #include <map>
@@ -10,6 +11,8 @@
 #include <utility>
 
 #include "fonts.hpp"
+#include "message_loop.hpp"
+#include "startup_trace.hpp"
 #include "system_settings.hpp"
 #include "ui/layout/form_layout.hpp"
 #include "utf16.hpp"
@@ -91,8 +94,10 @@ HWND createForm(HINSTANCE instance, UINT dpi) {
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): Windows' Hungarian names
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int show) {
+  win32::markStartup("program started");
   const UINT dpi = win32::systemDpi();
   const HWND form = createForm(instance, dpi);
+  win32::markStartup("window created");
   Fonts fonts(dpi);
   for (const layout::Control& control : layout::controls()) {
     const auto [className, style] = classAndStyle(control);
@@ -105,14 +110,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
                         at.top, at.width, at.height, form, nullptr, instance, nullptr);
     SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.of(control)), FALSE);
   }
+  win32::markStartup("controls created, fonts given");
   ShowWindow(form, show);
+  win32::markStartup("shown");
   UpdateWindow(form);
-  MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageW(form, &message) == FALSE) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-  }
-  return static_cast<int>(message.wParam);
+  win32::markStartup("window painted");
+  return win32::runMessageLoop(form, [] {});
 }

@@ -69,6 +69,7 @@ void WindowTest::open(std::string separator, bool realMessageBox) {
   window_->create(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
   SetForegroundWindow(window_->handle());
   pump();
+  window_->finishStart();
 }
 
 void WindowTest::pump() {

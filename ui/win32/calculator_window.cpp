@@ -57,19 +57,22 @@ bool CalculatorWindow::create(HINSTANCE instance, int show) {
   }
   markStartup("class registered");
   const std::wstring title = toUtf16(texts::appTitle);
-  const SIZE size = frameSize(systemDpi());
+  const UINT dpi = systemDpi();
+  const SIZE size = frameSize(dpi);
   if (CreateWindowExW(0, className, title.c_str(), frameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                       size.cx, size.cy, nullptr, nullptr, instance, this) == nullptr ||
-      !build()) {
+      !build(dpi)) {
     return failed();
   }
   ShowWindow(window_, show);
   markStartup("shown");
-  names_.name(controls_);
-  markStartup("names given");
   UpdateWindow(window_);
   markStartup("window painted");
   return true;
+}
+
+void CalculatorWindow::finishStart() {
+  names_.name(controls_);
 }
 
 // Keeps the system's error, then takes down whatever was made: no window is left half built.
@@ -82,7 +85,8 @@ bool CalculatorWindow::failed() {
   return false;
 }
 
-bool CalculatorWindow::build() {
+// Made at the system's resolution, which the monitor the window opens on may not have.
+bool CalculatorWindow::build(UINT createdAt) {
   markStartup("window created");
   const UINT dpi = dpiOf(window_);
   fonts_ = std::make_unique<FontSet>(dpi);
@@ -92,9 +96,11 @@ bool CalculatorWindow::build() {
   }
   markStartup("captions fitted");
   form_.emplace(window_, controls_, *presenter_);
-  const SIZE size = frameSize(dpi);
-  SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (dpi != createdAt) {
+    const SIZE size = frameSize(dpi);
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   // Category A is selected, and the focus starts on it once the window is active.
   SendMessageW(controls_.of(layout::optionAtStart), BM_SETCHECK, BST_CHECKED, 0);
   focus_ = controls_.of(layout::optionAtStart);

@@ -32,6 +32,9 @@ class CalculatorWindow {
   // Creates the window at the system's default position and shows it as show asks; false when
   // Windows could not make the window or one of its controls, and nothing is left of it.
   bool create(HINSTANCE instance, int show);
+  // What the window leaves until it has painted for the first time, so that it shows sooner: the
+  // names a screen reader gives the option buttons.
+  void finishStart();
   // Why the last create failed: the system's error code.
   DWORD creationError() const { return creationError_; }
 
@@ -43,7 +46,7 @@ class CalculatorWindow {
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-  bool build();
+  bool build(UINT createdAt);
   bool failed();
 
   // window_messages.cpp

@@ -43,7 +43,7 @@ int runProgram(HINSTANCE instance, int show) {
                 MB_OK);
     return creationFailedExitCode;
   }
-  return runMessageLoop(window.handle());
+  return runMessageLoop(window.handle(), [&window] { window.finishStart(); });
 }
 
 }  // namespace varnok::win32

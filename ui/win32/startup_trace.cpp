@@ -26,14 +26,12 @@ void markStartup(const char* step) {
   marks().emplace_back(step, now.QuadPart);
 }
 
-void markFirstIdle() {
+void reportStartup() {
   static bool reported = false;
-  MSG next{};
-  if (reported || PeekMessageW(&next, nullptr, 0, 0, PM_NOREMOVE) != FALSE) {
+  if (reported || marks().empty()) {
     return;
   }
   reported = true;
-  markStartup("controls painted");
   LARGE_INTEGER frequency{};
   QueryPerformanceFrequency(&frequency);
   const LONGLONG first = marks().front().second;

@@ -2,19 +2,18 @@
 
 // The start-up in steps, for the start-up benchmark (bench/startup/run-windows), in a build
 // configured with VARNOK_STARTUP_TRACE: each mark takes the time since the first with
-// QueryPerformanceCounter, and the marks are written to standard error once the window has
-// painted for the first time. In every other build, the shipped program's among them, the calls
-// are empty and vanish.
+// QueryPerformanceCounter, and the message loop writes the marks to standard error once the
+// window has painted for the first time. In every other build, the shipped program's among them,
+// the calls are empty and vanish.
 namespace varnok::win32 {
 
 #ifdef VARNOK_STARTUP_TRACE
 void markStartup(const char* step);
-// Called after each message of the program's loop: the first time none is left to handle, every
-// control has painted itself; then marks that and writes the marks, once.
-void markFirstIdle();
+// Writes the marks, once.
+void reportStartup();
 #else
 inline void markStartup(const char* /*step*/) {}
-inline void markFirstIdle() {}
+inline void reportStartup() {}
 #endif
 
 }  // namespace varnok::win32
