@@ -1,6 +1,8 @@
-// Starts a program and prints three figures of its start, separated by blanks: the milliseconds
+// Starts a program and prints four figures of its start, separated by blanks: the milliseconds
 // from the start until it maps a top-level window on the X display, the milliseconds until its
-// first complete paint, and its resident memory in KiB once painted. Then ends the program.
+// first complete paint, its resident memory in KiB once painted, and the milliseconds its threads
+// have run on a processor by then (less disturbed than the others by a busy machine; the X
+// server's and, under Wine, the wineserver's work are not in it). Then ends the program.
 // The first complete paint is the last change to the window's pixels before they stay unchanged
 // for quietMs: the X server reports every drawing into the window (the DAMAGE extension), so the
 // probe waits without polling and costs the program nothing. Neither program compared may blink
@@ -8,6 +10,7 @@
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
@@ -40,6 +43,31 @@ static long rss_kib(pid_t pid) {
     fclose(f);
   }
   return kib;
+}
+
+// The time all the process's threads have run, from the scheduler's statistics.
+static double cpu_ms(pid_t pid) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+  DIR* tasks = opendir(path);
+  double ns = 0;
+  struct dirent* task;
+  while (tasks && (task = readdir(tasks)) != NULL) {
+    char stat[400];
+    snprintf(stat, sizeof stat, "%s/%s/schedstat", path, task->d_name);
+    FILE* f = fopen(stat, "r");
+    unsigned long long ran = 0;
+    if (f && fscanf(f, "%llu", &ran) == 1) {
+      ns += (double)ran;
+    }
+    if (f) {
+      fclose(f);
+    }
+  }
+  if (tasks) {
+    closedir(tasks);
+  }
+  return ns / 1e6;
 }
 
 // Waits until the window's pixels have not changed for quietMs; returns when they last changed.
@@ -104,9 +132,10 @@ int main(int argc, char* argv[]) {
   const double painted = last_damage(display, event.xmap.window, damage_event, mapped);
 
   const long kib = rss_kib(pid);
+  const double cpu = cpu_ms(pid);
   kill(pid, SIGTERM);
   waitpid(pid, NULL, 0);
-  printf("%.1f %.1f %ld\n", mapped - start, painted - start, kib);
+  printf("%.1f %.1f %ld %.1f\n", mapped - start, painted - start, kib, cpu);
   XCloseDisplay(display);
   return 0;
 }
