@@ -5,6 +5,8 @@
 // with VARNOK_STARTUP_TRACE, it times the same steps as varnok.exe.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -73,7 +75,7 @@ class Fonts {
   std::map<std::pair<int, bool>, HFONT> made_;
 };
 
-HWND createForm(HINSTANCE instance, UINT dpi) {
+HWND createForm(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = &procedure;
@@ -83,6 +85,7 @@ HWND createForm(HINSTANCE instance, UINT dpi) {
   windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   windowClass.lpszClassName = L"FloorForm1";
   RegisterClassExW(&windowClass);
+  const UINT dpi = win32::systemDpi();
   const layout::Pixels client = layout::toPixels(layout::clientArea, static_cast<int>(dpi));
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   const SIZE frame = win32::frameAround({client.width, client.height}, style, dpi);
@@ -95,9 +98,13 @@ HWND createForm(HINSTANCE instance, UINT dpi) {
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): Windows' Hungarian names
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int show) {
   win32::markStartup("program started");
-  const UINT dpi = win32::systemDpi();
-  const HWND form = createForm(instance, dpi);
+  // The controls of Common Controls 6, which the manifest asks for, as varnok.exe has them: it
+  // links comctl32 (for its subclassing), which registers them as the program starts.
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  const HWND form = createForm(instance);
   win32::markStartup("window created");
+  const UINT dpi = win32::systemDpi();
   Fonts fonts(dpi);
   for (const layout::Control& control : layout::controls()) {
     const auto [className, style] = classAndStyle(control);
