@@ -1,8 +1,9 @@
 # Windows: what `make package` ships of varnok.exe (whose resources WindowsResources.cmake adds),
 # built with the program: the portable zip (the stripped varnok.exe and the READMEs in one
 # folder) and the per-user installer made with NSIS (packaging/windows/varnok.nsi). Tests: the
-# program imports only Windows' own DLLs and stays under 1 MB stripped; the installer installs,
-# starts and uninstalls cleanly under Wine.
+# program imports only Windows' own DLLs, only functions that Windows 7 has, and stays under 1 MB
+# stripped; the installer refuses Windows Vista, installs, starts and uninstalls cleanly under
+# Wine.
 if(NOT TARGET varnok_win32_exe)
   return()
 endif()
@@ -42,6 +43,11 @@ if(VARNOK_BUILD_TESTS)
   add_test(NAME windows.exe_imports_and_size
            COMMAND ${PROJECT_SOURCE_DIR}/tests/package/check-windows-exe
                    ${CMAKE_OBJDUMP} ${staged}/varnok.exe)
+  # Starts on Windows 7 SP1: every imported function is in Windows 7 (packaging/windows/imports.txt).
+  add_test(NAME windows.exe_runs_on_windows7
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/package/check-windows-imports
+                   ${CMAKE_OBJDUMP} ${staged}/varnok.exe
+                   ${PROJECT_SOURCE_DIR}/packaging/windows/imports.txt)
 endif()
 # The installed program is started and driven by the window's program test.
 if(VARNOK_BUILD_TESTS AND VARNOK_WINE_DIR AND TARGET win32_program_test)

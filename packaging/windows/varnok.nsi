@@ -5,6 +5,9 @@
 ;   makensis -DVERSION=1.0.0 -DPROGRAM_DIR=<folder with varnok.exe and the READMEs>
 ;            -DICON=varnok.ico -DOUTFILE=<installer.exe> varnok.nsi
 Unicode true
+!include LogicLib.nsh
+!include WinVer.nsh
+!include x64.nsh
 Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -24,8 +27,26 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; varnok.exe is a 64-bit program for Windows 7 SP1 and later. This installer is one too, so on
+; 32-bit Windows, Windows itself refuses to start it; on an older 64-bit Windows it says why and
+; installs nothing (exit code 2; silently, /S, only the exit code).
 Function .onInit
   SetShellVarContext current
+  StrCpy $0 ""
+  ${IfNot} ${AtLeastWin7}
+    StrCpy $0 "old"
+  ${ElseIf} ${IsWin7}
+  ${AndIfNot} ${AtLeastServicePack} 1
+    StrCpy $0 "old"
+  ${EndIf}
+  ${IfNot} ${RunningX64}
+    StrCpy $0 "32-bit"
+  ${EndIf}
+  ${If} $0 != ""
+    MessageBox MB_OK|MB_ICONSTOP "Varnok 需要 64 位 Windows 7 SP1 或更高版本。$\r$\nVarnok needs 64-bit Windows 7 SP1 or later." /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit

@@ -1,5 +1,7 @@
 #include "window_fixture.hpp"
 
+#include <cstdlib>
+
 #include "message_loop.hpp"
 #include "system_settings.hpp"
 #include "user_input.hpp"
@@ -24,8 +26,20 @@ void RecordingPresenter::present(HWND owner, const std::wstring& message) {
   shown.push_back({win32::toUtf8(message), resultsOf(owner), owner});
 }
 
+bool asOnWindows7() {
+  const char* asked = std::getenv("VARNOK_AS_ON_WINDOWS_7");
+  return asked != nullptr && std::string_view(asked) == "1";
+}
+
 void WindowTest::SetUp() {
-  static const bool aware = (win32::becomeDpiAware(), true);
+  // Once per process, before the first question about resolution, as the program would start.
+  static const bool aware = [] {
+    if (asOnWindows7()) {
+      win32::forceWindows7Fallbacks();
+    }
+    win32::becomeDpiAware();
+    return true;
+  }();
   static_cast<void>(aware);
   catcher_ = std::make_unique<DialogCatcher>();
   open(".");
@@ -55,6 +69,7 @@ void WindowTest::open(std::string separator, bool realMessageBox) {
   window_->create(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
   SetForegroundWindow(window_->handle());
   pump();
+  window_->finishStart();
 }
 
 void WindowTest::pump() {

@@ -32,6 +32,10 @@ class RecordingPresenter : public win32::MessagePresenter {
   std::vector<Shown> shown;
 };
 
+// Whether the runner asked for the window as Windows 7 would make it (VARNOK_AS_ON_WINDOWS_7=1):
+// every resolution question answered without the functions of Windows 10, which Wine has.
+bool asOnWindows7();
+
 // Form1 as the program opens it, shown and active, with a recording presenter (or the real
 // message box), and a dialog catcher that fails the test on any box it did not expect.
 class WindowTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "system_settings.hpp"
 #include "ui/core/texts.hpp"
 #include "ui/layout/form_layout.hpp"
 #include "utf16.hpp"
@@ -37,6 +38,15 @@ void expectClientArea(HWND window, int dpi) {
   const layout::Pixels want = layout::toPixels(layout::clientArea, dpi);
   EXPECT_EQ(client.right, want.width) << dpi << " dpi";
   EXPECT_EQ(client.bottom, want.height) << dpi << " dpi";
+}
+
+// The frame Windows suggests with WM_DPICHANGED: the window's frame around a client area of
+// client pixels at dpi, its corner at corner.
+RECT frameAt(HWND window, POINT corner, const layout::Pixels& client, int dpi) {
+  const SIZE frame = win32::frameAround({client.width, client.height},
+                                        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                                        static_cast<UINT>(dpi));
+  return {corner.x, corner.y, corner.x + frame.cx, corner.y + frame.cy};
 }
 
 int heightOf(HFONT font) {
@@ -79,10 +89,12 @@ using WindowGeometry = WindowTest;
 
 TEST_F(WindowGeometry, FrameIsFormOneAtTheWindowsResolution) {
   const HWND window = window_->handle();
-  const int dpi = static_cast<int>(GetDpiForWindow(window));
+  const int dpi = static_cast<int>(win32::dpiOf(window));
   if (expectedDpi() != 0) {
     EXPECT_EQ(dpi, expectedDpi());
   }
+  // As on Windows 7 the resolution is the system's, from the screen's device context.
+  EXPECT_EQ(win32::hasPerWindowDpi(), !asOnWindows7());
   EXPECT_EQ(win32::toUtf8(win32::windowText(window)), texts::appTitle);
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
   for (DWORD part : {WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX}) {
@@ -95,7 +107,7 @@ TEST_F(WindowGeometry, FrameIsFormOneAtTheWindowsResolution) {
 
 TEST_F(WindowGeometry, ResizingMovesNothing) {
   const HWND window = window_->handle();
-  const int dpi = static_cast<int>(GetDpiForWindow(window));
+  const int dpi = static_cast<int>(win32::dpiOf(window));
   for (SIZE size : {SIZE{900, 700}, SIZE{300, 200}}) {
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
     pump();
@@ -111,13 +123,11 @@ TEST_F(WindowGeometry, ResizingMovesNothing) {
 // suggested size.
 TEST_F(WindowGeometry, ResolutionChangePlacesEveryControlAgain) {
   const HWND window = window_->handle();
-  const int before = static_cast<int>(GetDpiForWindow(window));
+  const int before = static_cast<int>(win32::dpiOf(window));
   const HWND button = control("Command1");
   for (int dpi : {before * 3 / 2, before}) {
     const layout::Pixels client = layout::toPixels(layout::clientArea, dpi);
-    RECT suggested{40, 30, 40 + client.width, 30 + client.height};
-    AdjustWindowRectExForDpi(&suggested, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
-                             FALSE, 0, static_cast<UINT>(dpi));
+    const RECT suggested = frameAt(window, {40, 30}, client, dpi);
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     pump();
     expectEveryControlAt(*window_, dpi);
@@ -132,15 +142,13 @@ TEST_F(WindowGeometry, ResolutionChangePlacesEveryControlAgain) {
 // fits on the test's screen: a larger frame would be cut to the screen's size.)
 TEST_F(WindowGeometry, ThePictureCoversTheClientAreaAtEveryResolution) {
   const HWND window = window_->handle();
-  const int before = static_cast<int>(GetDpiForWindow(window));
+  const int before = static_cast<int>(win32::dpiOf(window));
   const COLORREF corner = paintedCorner(window);
   EXPECT_NE(corner, GetSysColor(COLOR_BTNFACE));
   EXPECT_GT(GetBValue(corner), GetRValue(corner) + 60) << std::hex << corner;
   for (int dpi : {96, 120, 144, before}) {
     const layout::Pixels client = layout::toPixels(layout::clientArea, dpi);
-    RECT suggested{0, 0, client.width, client.height};
-    AdjustWindowRectExForDpi(&suggested, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
-                             FALSE, 0, static_cast<UINT>(dpi));
+    const RECT suggested = frameAt(window, {0, 0}, client, dpi);
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     pump();
     EXPECT_TRUE(nearly(paintedCorner(window), corner))

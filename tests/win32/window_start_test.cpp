@@ -81,9 +81,15 @@ TEST_F(WindowStart, CaptionsAreKaiTiAndFitTheirLabels) {
     if (label.kind == layout::Kind::Label) {
       RECT inner{};
       GetClientRect(window, &inner);
+      // As DrawText lays the caption out when it draws it, whatever the window measured with.
       const auto fits = [&](HFONT in) {
-        return win32::captionFits(dc, in, win32::toUtf16(label.caption),
-                                  win32::captionFormat(label.look), {inner.right, inner.bottom});
+        const HGDIOBJ before = SelectObject(dc, in);
+        const std::wstring caption = win32::toUtf16(label.caption);
+        RECT laidOut = inner;
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &laidOut,
+                  win32::captionFormat(label.look) | DT_CALCRECT);
+        SelectObject(dc, before);
+        return laidOut.right <= inner.right && laidOut.bottom <= inner.bottom;
       };
       EXPECT_TRUE(fits(font)) << label.name;
       const int larger =

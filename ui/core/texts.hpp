@@ -16,6 +16,10 @@ inline constexpr std::string_view aspectRatioOutOfRange =
 inline constexpr std::string_view stiffnessAcceptable = "玻璃刚度合格，挠度≤";
 inline constexpr std::string_view stiffnessNotAcceptable = "玻璃刚度不合格，挠度>";
 
+// Shown in the system's message box when the window or one of its controls cannot be made, on a
+// line above the system's own description of the error; not a message of a run.
+inline constexpr std::string_view windowNotCreated = "无法创建窗口。";
+
 // Every text a run can show besides numbers: the three messages and the two verdicts.
 inline constexpr std::array<std::string_view, 5> shownByRuns{
     inputError, supportRatioOutOfRange, aspectRatioOutOfRange, stiffnessAcceptable,

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "accessible_names.hpp"
 #include "option_focus.hpp"
+#include "startup_trace.hpp"
 #include "system_settings.hpp"
 #include "ui/core/texts.hpp"
 #include "utf16.hpp"
@@ -16,11 +16,12 @@ constexpr wchar_t className[] = L"VarnokForm1";
 // controls, never over them.
 constexpr DWORD frameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-void registerClass(HINSTANCE instance, WNDPROC procedure) {
+// Registered once per process; the tests make the window again and again.
+bool registerClass(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   if (GetClassInfoExW(instance, className, &windowClass) != FALSE) {
-    return;
+    return true;
   }
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
@@ -28,7 +29,7 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
   windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   windowClass.lpszClassName = className;
-  RegisterClassExW(&windowClass);
+  return RegisterClassExW(&windowClass) != 0;
 }
 
 // The frame whose client area is Form1's at dpi.
@@ -50,32 +51,66 @@ CalculatorWindow::~CalculatorWindow() {
   }
 }
 
-void CalculatorWindow::create(HINSTANCE instance, int show) {
-  registerClass(instance, &CalculatorWindow::procedure);
+bool CalculatorWindow::create(HINSTANCE instance, int show) {
+  if (!registerClass(instance, &CalculatorWindow::procedure)) {
+    return failed();
+  }
+  markStartup("class registered");
   const std::wstring title = toUtf16(texts::appTitle);
-  const SIZE size = frameSize(systemDpi());
-  CreateWindowExW(0, className, title.c_str(), frameStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
-                  size.cy, nullptr, nullptr, instance, this);
-  build();
+  const UINT dpi = systemDpi();
+  const SIZE size = frameSize(dpi);
+  if (CreateWindowExW(0, className, title.c_str(), frameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                      size.cx, size.cy, nullptr, nullptr, instance, this) == nullptr ||
+      !build(dpi)) {
+    return failed();
+  }
   ShowWindow(window_, show);
-  nameOptionButtons(controls_);
+  markStartup("shown");
   UpdateWindow(window_);
+  markStartup("window painted");
+  return true;
 }
 
-void CalculatorWindow::build() {
+void CalculatorWindow::finishStart() {
+  names_.name(controls_);
+}
+
+// Keeps the system's error, then takes down whatever was made: no window is left half built.
+bool CalculatorWindow::failed() {
+  creationError_ = GetLastError();
+  if (window_ != nullptr) {
+    closing_ = true;
+    DestroyWindow(window_);
+  }
+  return false;
+}
+
+// Made at the system's resolution, which the monitor the window opens on may not have.
+bool CalculatorWindow::build(UINT createdAt) {
+  markStartup("window created");
   const UINT dpi = dpiOf(window_);
   fonts_ = std::make_unique<FontSet>(dpi);
-  controls_.create(window_, *fonts_);
+  markStartup("message font");
+  if (!controls_.create(window_, *fonts_)) {
+    return false;
+  }
+  markStartup("captions fitted");
   form_.emplace(window_, controls_, *presenter_);
-  const SIZE size = frameSize(dpi);
-  SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (dpi != createdAt) {
+    const SIZE size = frameSize(dpi);
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   // Category A is selected, and the focus starts on it once the window is active.
   SendMessageW(controls_.of(layout::optionAtStart), BM_SETCHECK, BST_CHECKED, 0);
   focus_ = controls_.of(layout::optionAtStart);
   for (Option option : everyOption) {
-    showFocusAroundButton(controls_.of(option));
+    if (!showFocusAroundButton(controls_.of(option))) {
+      return false;
+    }
   }
+  markStartup("frame sized, option selected");
+  return true;
 }
 
 LRESULT CALLBACK CalculatorWindow::procedure(HWND window, UINT message, WPARAM wParam,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "accessible_names.hpp"
 #include "fonts.hpp"
 #include "hills_background.hpp"
 #include "message_presenter.hpp"
@@ -28,8 +29,14 @@ class CalculatorWindow {
   CalculatorWindow(const CalculatorWindow&) = delete;
   CalculatorWindow& operator=(const CalculatorWindow&) = delete;
 
-  // Creates the window at the system's default position and shows it as show asks.
-  void create(HINSTANCE instance, int show);
+  // Creates the window at the system's default position and shows it as show asks; false when
+  // Windows could not make the window or one of its controls, and nothing is left of it.
+  bool create(HINSTANCE instance, int show);
+  // What the window leaves until it has painted for the first time, so that it shows sooner: the
+  // names a screen reader gives the option buttons.
+  void finishStart();
+  // Why the last create failed: the system's error code.
+  DWORD creationError() const { return creationError_; }
 
   HWND handle() const { return window_; }
   const WindowControls& controls() const { return controls_; }
@@ -39,7 +46,8 @@ class CalculatorWindow {
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void build();
+  bool build(UINT createdAt);
+  bool failed();
 
   // window_messages.cpp
   void onCommand(int id, int code, HWND control);
@@ -63,8 +71,10 @@ class CalculatorWindow {
   std::unique_ptr<FontSet> fonts_;
   std::optional<HillsPicture> picture_;  // painted when first shown, again at a new resolution
   std::optional<WindowForm> form_;
+  AccessibleNames names_;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
   bool closing_ = false;  // destroyed by its owner, not closed by the user: the program goes on
+  DWORD creationError_ = ERROR_SUCCESS;
 };
 
 }  // namespace varnok::win32

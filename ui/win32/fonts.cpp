@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "startup_trace.hpp"
 #include "system_settings.hpp"
 #include "utf16.hpp"
 #include "window_controls.hpp"
@@ -58,16 +59,26 @@ FontFace choose() {
     }
   }
   ReleaseDC(nullptr, dc);
+  markStartup("face chosen");
   // The font mapper's choice for the character set, drawable or not.
   return chosen.value_or(FontFace{L"", GB2312_CHARSET});
 }
 
 SIZE needed(HDC dc, HFONT font, const std::wstring& caption, UINT format, SIZE inner) {
   const HGDIOBJ previous = SelectObject(dc, font);
-  RECT frame{0, 0, inner.cx, inner.cy};
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &frame, format | DT_CALCRECT);
+  const auto length = static_cast<int>(caption.size());
+  SIZE size{};
+  if ((format & DT_SINGLELINE) != 0) {
+    // One line takes the text's extent, as DrawText lays it out, without DrawText's work of
+    // breaking lines: a caption is measured at each size tried while the window starts.
+    GetTextExtentPoint32W(dc, caption.c_str(), length, &size);
+  } else {
+    RECT frame{0, 0, inner.cx, inner.cy};
+    DrawTextW(dc, caption.c_str(), length, &frame, format | DT_CALCRECT);
+    size = {frame.right - frame.left, frame.bottom - frame.top};
+  }
   SelectObject(dc, previous);
-  return {frame.right - frame.left, frame.bottom - frame.top};
+  return size;
 }
 
 }  // namespace

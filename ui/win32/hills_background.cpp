@@ -1,8 +1,10 @@
 #include "hills_background.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "startup_trace.hpp"
 #include "ui/layout/hills_picture.hpp"
 
 namespace varnok::win32 {
@@ -55,19 +57,26 @@ void paintRidge(HDC dc, const hills::Ridge& ridge, double scale, SIZE size) {
 
 }  // namespace
 
-HillsPicture::HillsPicture(UINT dpi) : dpi_(dpi) {
-  const layout::Pixels size = hills::sizeAt(static_cast<int>(dpi));
-  size_ = {size.width, size.height};
+HillsPicture::HillsPicture(UINT dpi, SIZE shown) : dpi_(dpi) {
+  const layout::Pixels full = hills::sizeAt(static_cast<int>(dpi));
+  full_ = {full.width, full.height};
+  size_ = {std::min(shown.cx, full_.cx), std::min(shown.cy, full_.cy)};
   const HDC screen = GetDC(nullptr);
   dc_ = CreateCompatibleDC(screen);
   bitmap_ = CreateCompatibleBitmap(screen, size_.cx, size_.cy);
   ReleaseDC(nullptr, screen);
   previous_ = SelectObject(dc_, bitmap_);
-  paintSky(dc_, size_);
+  // The shapes at the whole picture's scale; the bitmap keeps the part it has room for.
+  paintSky(dc_, full_);
   for (const hills::Ridge& ridge : hills::ridges) {
-    paintRidge(dc_, ridge, hills::scaleAt(static_cast<int>(dpi)), size_);
+    paintRidge(dc_, ridge, hills::scaleAt(static_cast<int>(dpi)), full_);
   }
   pattern_ = CreatePatternBrush(bitmap_);
+  markStartup("picture painted");
+}
+
+bool HillsPicture::covers(SIZE shown) const {
+  return size_.cx >= std::min(shown.cx, full_.cx) && size_.cy >= std::min(shown.cy, full_.cy);
 }
 
 HillsPicture::~HillsPicture() {
@@ -86,8 +95,8 @@ void HillsPicture::paint(HDC dc, const RECT& area, POINT origin) const {
   }
   // Beyond the picture: the two bands to its right and below it, clipped to the area.
   const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
-  const RECT right{size_.cx, area.top, area.right, area.bottom};
-  const RECT below{area.left, size_.cy, area.right, area.bottom};
+  const RECT right{full_.cx, area.top, area.right, area.bottom};
+  const RECT below{area.left, full_.cy, area.right, area.bottom};
   for (const RECT& band : {right, below}) {
     RECT part{};
     if (IntersectRect(&part, &band, &area) != FALSE) {
@@ -98,7 +107,7 @@ void HillsPicture::paint(HDC dc, const RECT& area, POINT origin) const {
 }
 
 HBRUSH HillsPicture::backgroundOf(HDC dc, const RECT& area) const {
-  if (area.right > size_.cx || area.bottom > size_.cy) {
+  if (area.right > full_.cx || area.bottom > full_.cy) {
     return GetSysColorBrush(COLOR_BTNFACE);
   }
   // The pattern starts at the client area's corner, not the control's.

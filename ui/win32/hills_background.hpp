@@ -4,18 +4,22 @@
 
 namespace varnok::win32 {
 
-// The background picture at one resolution, painted once with GDI from the description's shapes
-// into a bitmap of its size there (800 x 600 pixels at 96 dpi, 1200 x 900 at 144) kept in a memory
-// device context; each paint copies the part it needs from there, so nothing is drawn twice on
-// the screen and nothing flickers.
+// The background picture at one resolution (800 x 600 pixels at 96 dpi, 1200 x 900 at 144),
+// painted once with GDI from the description's shapes into a bitmap kept in a memory device
+// context; each paint copies the part it needs from there, so nothing is drawn twice on the screen
+// and nothing flickers. Only the part from the upper-left corner that the window shows is painted,
+// as much as it needs for its start; a window that grows asks for a larger one.
 class HillsPicture {
  public:
-  explicit HillsPicture(UINT dpi);
+  // The picture at dpi, painted as far as shown reaches.
+  HillsPicture(UINT dpi, SIZE shown);
   ~HillsPicture();
   HillsPicture(const HillsPicture&) = delete;
   HillsPicture& operator=(const HillsPicture&) = delete;
 
   UINT dpi() const { return dpi_; }
+  // Whether it has painted every pixel of the picture within shown.
+  bool covers(SIZE shown) const;
 
   // Paints area, given in the client coordinates of the window, into dc, whose origin lies at
   // origin in those coordinates: the picture from the client area's upper-left corner, the
@@ -29,7 +33,8 @@ class HillsPicture {
 
  private:
   UINT dpi_;
-  SIZE size_;
+  SIZE full_;  // the whole picture at dpi
+  SIZE size_;  // the part painted
   HDC dc_;
   HBITMAP bitmap_;
   HGDIOBJ previous_;

@@ -1,18 +1,11 @@
-// varnok.exe: opens Form1; closing it ends the program.
+// varnok.exe: opens Form1; closing it ends the program. Its DPI awareness comes from the
+// manifest (packaging/windows/varnok.manifest).
 #include <windows.h>
 
-#include <memory>
-
-#include "calculator_window.hpp"
-#include "message_loop.hpp"
-#include "system_settings.hpp"
+#include "program.hpp"
 
 // Windows' own declaration names the parameters in its Hungarian style.
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int show) {
-  using namespace varnok::win32;
-  becomeDpiAware();
-  CalculatorWindow window(std::make_unique<MessageBoxPresenter>(), userDecimalSeparator());
-  window.create(instance, show);
-  return runMessageLoop(window.handle());
+  return varnok::win32::runProgram(instance, show);
 }

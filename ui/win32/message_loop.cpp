@@ -1,5 +1,7 @@
 #include "message_loop.hpp"
 
+#include "startup_trace.hpp"
+
 namespace varnok::win32 {
 
 void dispatchMessage(HWND window, MSG& message) {
@@ -9,10 +11,23 @@ void dispatchMessage(HWND window, MSG& message) {
   }
 }
 
-int runMessageLoop(HWND window) {
+int runMessageLoop(HWND window, const std::function<void()>& whenFirstIdle) {
+  bool idle = false;
+  const auto untilFirstIdle = [&] {
+    MSG next{};
+    if (!idle && PeekMessageW(&next, nullptr, 0, 0, PM_NOREMOVE) == FALSE) {
+      idle = true;
+      markStartup("controls painted");
+      whenFirstIdle();
+      markStartup("work after the first paint");
+      reportStartup();
+    }
+  };
   MSG message{};
+  untilFirstIdle();
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     dispatchMessage(window, message);
+    untilFirstIdle();
   }
   return static_cast<int>(message.wParam);
 }

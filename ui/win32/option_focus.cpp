@@ -17,8 +17,13 @@ void drawFocus(HWND button) {
   ReleaseDC(button, dc);
 }
 
-LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                            DWORD_PTR /*data*/) {
+  if (message == WM_NCDESTROY) {
+    // The button's last message: the subclass goes with it.
+    RemoveWindowSubclass(button, &procedure, id);
+    return DefSubclassProc(button, message, wParam, lParam);
+  }
   const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
   switch (message) {
     case WM_SETFOCUS:
@@ -39,8 +44,8 @@ LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-void showFocusAroundButton(HWND button) {
-  SetWindowSubclass(button, &procedure, 0, 0);
+bool showFocusAroundButton(HWND button) {
+  return SetWindowSubclass(button, &procedure, 0, 0) != FALSE;
 }
 
 }  // namespace varnok::win32

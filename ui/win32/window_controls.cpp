@@ -1,8 +1,8 @@
 #include "window_controls.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "startup_trace.hpp"
 #include "utf16.hpp"
 
 namespace varnok::win32 {
@@ -76,10 +76,7 @@ HWND createControl(HWND parent, const layout::Control& control, int id, UINT dpi
   const HWND window = CreateWindowExW(
       created.exStyle, created.className, text.c_str(), created.style, at.left, at.top, at.width,
       at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-  if (window == nullptr) {
-    throw std::runtime_error("CreateWindowExW failed for a control of Form1");
-  }
-  if (control.kind == layout::Kind::TextBox) {
+  if (window != nullptr && control.kind == layout::Kind::TextBox) {
     // No length limit: 0 lifts the edit control's default of 32,767 characters.
     SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
   }
@@ -123,13 +120,16 @@ std::vector<std::size_t> creationOrder() {
   return order;
 }
 
-void WindowControls::create(HWND parent, FontSet& fonts) {
+bool WindowControls::create(HWND parent, FontSet& fonts) {
   const auto all = layout::controls();
   windows_.assign(all.size(), nullptr);
   for (std::size_t index : creationOrder()) {
     const layout::Control& control = all[index];
     const int id = firstControlId + static_cast<int>(index);
     const HWND window = createControl(parent, control, id, fonts.dpi());
+    if (window == nullptr) {
+      return false;
+    }
     windows_[index] = window;
     if (control.field) {
       fields_[*control.field] = window;
@@ -141,8 +141,10 @@ void WindowControls::create(HWND parent, FontSet& fonts) {
       commandId_ = id;
     }
   }
+  markStartup("controls created");
   // The window is not shown yet: nothing to redraw.
   setFonts(fonts, FALSE);
+  return true;
 }
 
 void WindowControls::place(FontSet& fonts) const {

@@ -21,8 +21,9 @@ class WindowControls {
   // Creates every control as a child of parent, in the order in which the Tab key visits them,
   // each text box's caption label directly before it: Windows' tab order is the z-order, and a
   // screen reader names a text box after the static text just before it.
-  // Each is made at its twips rectangle with its font, both at fonts.dpi().
-  void create(HWND parent, FontSet& fonts);
+  // Each is made at its twips rectangle with its font, both at fonts.dpi(). False as soon as one
+  // cannot be made, with the system's error for it; destroying parent destroys those made.
+  bool create(HWND parent, FontSet& fonts);
 
   // Places every control again and gives each its font again, for a new fonts.dpi().
   void place(FontSet& fonts) const;

@@ -61,8 +61,10 @@ void CalculatorWindow::onDpiChanged(UINT dpi, const RECT* suggested) {
   InvalidateRect(window_, nullptr, FALSE);
 }
 
-// Closed by the user, the window ends the program; destroyed by its owner, it does not.
+// Closed by the user, the window ends the program; destroyed by its owner, it does not. The
+// controls still exist here: their accessibility names are taken away before they go.
 void CalculatorWindow::onDestroy() {
+  names_.clear();
   if (!closing_) {
     PostQuitMessage(0);
   }

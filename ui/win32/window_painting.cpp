@@ -1,6 +1,8 @@
 // The window's painting: the picture of blue hills under the controls, the colours the controls
 // stand on, and the labels over the picture, which draw themselves. Each handler is named after
 // its message.
+#include <algorithm>
+
 #include "calculator_window.hpp"
 #include "ui/layout/form_layout.hpp"
 #include "window_form.hpp"
@@ -18,10 +20,16 @@ RECT placeInParent(HWND control, HWND parent) {
 
 }  // namespace
 
-// Painted when first needed at the window's resolution.
+// Painted when first needed at the window's resolution, as far as the window shows it and at
+// least under every control; again when the window has grown to show more.
 const HillsPicture& CalculatorWindow::picture() {
-  if (!picture_) {
-    picture_.emplace(dpi());
+  RECT client{};
+  GetClientRect(window_, &client);
+  const layout::Pixels form = layout::toPixels(layout::clientArea, static_cast<int>(dpi()));
+  const SIZE shown{std::max(client.right, static_cast<LONG>(form.width)),
+                   std::max(client.bottom, static_cast<LONG>(form.height))};
+  if (!picture_ || !picture_->covers(shown)) {
+    picture_.emplace(dpi(), shown);
   }
   return *picture_;
 }
