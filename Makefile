@@ -2,9 +2,9 @@
 #   make run   installs what the Qt window needs, builds build/varnok and opens it;
 #   make test  installs what every test needs and runs each workflow preset of TEST_WORKFLOWS:
 #              configure, build and run the tests of its build folder (CMakePresets.json).
-# Windows under Wine, and the other targets of cmake/presets/cross.json, whose digests are compared
-# with the one of build-werror/.
-TEST_WORKFLOWS = werror asan asan-window fuzz windows clang-libcxx linux-aarch64 linux-i386
+# Windows under Wine, the other targets of cmake/presets/cross.json and WebAssembly under node
+# (cmake/presets/web.json), whose digests are compared with the one of build-werror/.
+TEST_WORKFLOWS = werror asan asan-window fuzz windows clang-libcxx linux-aarch64 linux-i386 web
 
 # cmake --build and ctest take their parallelism from these when a preset names none.
 JOBS ?= $(shell nproc)
