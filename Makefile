@@ -1,9 +1,14 @@
-# Varnok: the two commands that set up, build and check everything on a fresh Debian 12 machine.
-#   make run   installs what the Qt window needs, builds build/varnok and opens it;
-#   make test  installs what every test needs and runs each workflow preset of TEST_WORKFLOWS:
-#              configure, build and run the tests of its build folder (CMakePresets.json).
-# Windows under Wine, the other targets of cmake/presets/cross.json and WebAssembly under node
-# (cmake/presets/web.json), whose digests are compared with the one of build-werror/.
+# Varnok on Debian 12: each target installs what it needs (scripts/install-deps, with the lists of
+# scripts/packages), then builds with a CMake preset, each in a folder of its own.
+#   make run              the Qt window: builds build/varnok and opens it
+#   make test             every test: each workflow preset of TEST_WORKFLOWS in turn, configure,
+#                         build and ctest (CMakePresets.json, cmake/presets)
+#   make package          the Debian package build/varnok_<version>_<arch>.deb
+#   make package-windows  the Windows downloads, build-windows/varnok-<version>-windows-x64.zip
+#                         and its installer -setup.exe
+# werror comes first: the Windows build, the other targets of cmake/presets/cross.json and
+# WebAssembly under node (cmake/presets/web.json) compare their digests of shown digits with the
+# digest of its native build.
 TEST_WORKFLOWS = werror asan asan-window fuzz windows clang-libcxx linux-aarch64 linux-i386 web
 
 # cmake --build and ctest take their parallelism from these when a preset names none.
@@ -15,7 +20,8 @@ export CTEST_PARALLEL_LEVEL ?= $(JOBS)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversions run
 
-.PHONY: all run test build bench fuzz soak package package-test screenshot format tidy clean
+.PHONY: all run test build bench fuzz soak package package-windows package-test screenshot format \
+        tidy clean
 
 all: build
 
@@ -57,15 +63,21 @@ soak:
 	scripts/install-deps test
 	tests/soak/run-soak
 
-# The Debian package build/varnok_<version>_<arch>.deb, and its check; for Windows the portable
-# zip and the per-user installer, build-windows/varnok-<version>-windows-x64{.zip,-setup.exe}.
-package: build
+# The Debian package build/varnok_<version>_<arch>.deb (CPack), and its check.
+package:
+	scripts/install-deps package
+	cmake --preset default
 	cmake --build --preset default --target package
-	cmake --preset windows
-	cmake --build --preset windows --target windows_package
 
 package-test: package
 	tests/package/check-package build
+
+# For Windows, cross-built with MinGW-w64: the portable zip and the per-user installer,
+# build-windows/varnok-<version>-windows-x64{.zip,-setup.exe}.
+package-windows:
+	scripts/install-deps package-windows
+	cmake --preset windows
+	cmake --build --preset windows --target windows_package
 
 # The README's picture of the window after a completed run, drawn offscreen by the GUI test.
 screenshot:
@@ -76,6 +88,7 @@ screenshot:
 	  build/tests/gui/gui_tests screenshotAfterACompletedRun
 
 format:
+	scripts/install-deps test
 	git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format -i
 
 # clang-tidy over the project's own sources, with the compile_commands.json of build-werror/.

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "property.hpp"
-#include "tests/support/fields.hpp"
 #include "tests/support/recording_form.hpp"
 #include "ui/core/calculation_run.hpp"
 #include "ui/core/number_text.hpp"
@@ -23,12 +22,12 @@
 
 namespace {
 
+using varnok::everyField;
+using varnok::everyOption;
 using varnok::Field;
 using varnok::Option;
 using varnok::resultFields;
 using varnok::fuzz::require;
-using varnok::testing::everyField;
-using varnok::testing::everyOption;
 using varnok::testing::RecordingForm;
 using Event = RecordingForm::Event;
 using Kind = RecordingForm::Kind;

@@ -1,8 +1,8 @@
-# fast_float for a target other than the host (found through FastFloat_DIR, see the windows
-# preset). Debian's own package configuration would add the host's whole /usr/include to the
-# include path, and the host's C library and libstdc++ headers must never reach a MinGW-w64 or
-# other cross build. fast_float is header-only, so only its own folder is copied into the build
-# folder and included from there.
+# fast_float for a target other than the host (found through FastFloat_DIR, see the hidden preset
+# other-target in cmake/presets/base.json). Debian's own package configuration would add the
+# host's whole /usr/include to the include path, and the host's C library and libstdc++ headers
+# must never reach a MinGW-w64 or other cross build. fast_float is header-only, so only its own
+# folder is copied into the build folder and included from there.
 set(VARNOK_FAST_FLOAT_HEADERS /usr/include/fast_float
     CACHE PATH "Folder of the fast_float headers (fast_float.h and its companions)")
 if(NOT EXISTS ${VARNOK_FAST_FLOAT_HEADERS}/fast_float.h)

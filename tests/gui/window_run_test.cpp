@@ -6,19 +6,23 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/support/recording_form.hpp"
+#include "tests/support/exits.hpp"
 #include "tests/support/worked_example.hpp"
-#include "ui/core/calculation_run.hpp"
+#include "ui/core/texts.hpp"
 #include "utf8_text.hpp"
 #include "window_test.hpp"
 
+using varnok::testing::ExitCase;
+using varnok::testing::exitCases;
+using varnok::testing::Inputs;
 using varnok::testing::resultTexts;
+using varnok::testing::workedExample;
 using varnok::window::fromUtf8;
 
 namespace {
 
-// The shared worked example as the window test types it: texts by control name.
-Texts typedTexts(const varnok::testing::Inputs& inputs) {
+// Inputs as the window test types them: texts by control name.
+Texts typedTexts(const Inputs& inputs) {
   Texts texts;
   for (const auto& [field, text] : inputs) {
     texts.append({QString::fromStdString(varnok::fieldName(field)), fromUtf8(text)});
@@ -29,46 +33,23 @@ Texts typedTexts(const varnok::testing::Inputs& inputs) {
 QStringList shownTexts(const varnok::testing::Results& results) {
   QStringList texts;
   for (const std::string& text : results) {
-    texts << QString::fromStdString(text);
+    texts << fromUtf8(text);
   }
   return texts;
 }
 
-// The texts with some of them replaced, found by control name.
-Texts changed(Texts texts, const Texts& changes) {
-  for (const auto& [name, text] : changes) {
-    for (auto& entry : texts) {
-      if (entry.first == name) {
-        entry.second = text;
-      }
-    }
-  }
-  return texts;
-}
-
-// Category A, z = 10, w0 = 0.3: inside both tables, the wind load floored to 1.
-const Texts validExample = typedTexts(varnok::testing::workedExample());
-const QStringList validResults = shownTexts(varnok::testing::workedExampleResults());
-const QStringList emptyResults{"", "", "", "", "", ""};
-
-const QString inputError = "温馨提示：参数输入有误或参数输入不全。";
-const QString supportRatioMessage = "温馨提示：玻璃支撑孔边尺寸超出范围，无法计算。";
-
-// The results of the calculation itself, without a window, on the same texts.
-QStringList coreResults(const Texts& texts, varnok::Option category) {
-  varnok::testing::RecordingForm form;
-  for (const auto& [name, text] : texts) {
-    const int number = name.mid(4).toInt();
-    form.set(static_cast<varnok::Field>(number), text.toStdString());
-  }
-  form.select(category);
-  varnok::runCalculation(form, ".");
-  QStringList results;
-  for (varnok::Field field : varnok::resultFields) {
-    results << QString::fromStdString(form.get(field));
+varnok::testing::Results resultsOf(const QStringList& texts) {
+  varnok::testing::Results results;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    results[i] = texts.at(static_cast<qsizetype>(i)).toStdString();
   }
   return results;
 }
+
+const Texts validExample = typedTexts(workedExample());
+const QStringList validResults = shownTexts(varnok::testing::workedResults());
+
+const QString inputError = fromUtf8(varnok::texts::inputError);
 
 }  // namespace
 
@@ -81,26 +62,37 @@ void WindowTest::validExampleShowsItsSixResults() {
   QCOMPARE(edit("Text15").cursorPosition(), 0);
 }
 
-void WindowTest::failureShowsTheMessageOverThePreviousResultsThenClears() {
-  type(validExample);
-  click();
-  type({{"Text6", ""}});
-  click();
-  QCOMPARE(presenter_->shown.size(), 1u);
-  QCOMPARE(presenter_->shown[0].message, inputError);
-  QCOMPARE(presenter_->shown[0].results, validResults);
-  QCOMPARE(resultTexts(*window_), emptyResults);
-  QCOMPARE(edit("Text6").text(), QString());
-  QCOMPARE(edit("Text1").text(), "10");
+void WindowTest::eachExitShowsItsMessageOverTheResultsThenClears_data() {
+  QTest::addColumn<int>("exit");
+  for (std::size_t i = 0; i < exitCases().size(); ++i) {
+    QTest::newRow(std::string(exitCases()[i].name).c_str()) << static_cast<int>(i);
+  }
 }
 
-void WindowTest::supportRatioOutOfRangeDoesNotReadTheShortSide() {
-  type(validExample);
-  type({{"Text5", "40"}, {"Text10", ""}});  // a/c = 1000/40 = 25
+// Each exit after a completed run of the windy example, whose results differ from the worked
+// example's: the message is up over the results as they stand, which are cleared once it is
+// dismissed; the inputs keep what was typed.
+void WindowTest::eachExitShowsItsMessageOverTheResultsThenClears() {
+  QFETCH(int, exit);
+  const ExitCase& c = exitCases().at(static_cast<std::size_t>(exit));
+  type(typedTexts(varnok::testing::windyExample()));
+  choose(varnok::testing::workedExampleOption);
+  click();
+  QVERIFY(presenter_->shown.empty());
+  const QStringList before = resultTexts(*window_);
+
+  const Texts typed = typedTexts(varnok::testing::changed(workedExample(), c.changes));
+  type(typed);
+  choose(c.category);
   click();
   QCOMPARE(presenter_->shown.size(), 1u);
-  QCOMPARE(presenter_->shown[0].message, supportRatioMessage);
-  QCOMPARE(resultTexts(*window_), emptyResults);
+  QCOMPARE(presenter_->shown[0].message, fromUtf8(c.message));
+  QCOMPARE(presenter_->shown[0].results,
+           shownTexts(varnok::testing::resultsWhileUp(c.written, resultsOf(before))));
+  QCOMPARE(resultTexts(*window_), shownTexts(varnok::testing::resultsAfterAnExit));
+  for (const auto& [name, text] : typed) {
+    QCOMPARE(edit(name).text(), text);
+  }
 }
 
 // The run writes Text11 before it reads it back, and Text14 too.
@@ -113,26 +105,28 @@ void WindowTest::textTypedIntoResultsHasNoEffect() {
 }
 
 void WindowTest::optionThreeComputesWithCategoryC() {
-  // z = 100, w0 = 1: the wind load exceeds its floor, so the category shows in every result.
-  const Texts texts = changed(validExample, {{"Text1", "100"}, {"Text2", "1"}});
-  type(texts);
-  auto* option3 = window_->findChild<QRadioButton*>("Option3");
-  QTest::mouseClick(option3, Qt::LeftButton, {}, option3->rect().center());
-  QVERIFY(option3->isChecked());
+  using varnok::Option;
+  using varnok::testing::coreResults;
+  const Inputs windy = varnok::testing::windyExample();
+  QVERIFY(coreResults(windy, Option::Option3) != coreResults(windy, Option::Option1));
+  type(typedTexts(windy));
+  choose(Option::Option3);
+  QVERIFY(window_->findChild<QRadioButton*>("Option3")->isChecked());
   QVERIFY(!window_->findChild<QRadioButton*>("Option1")->isChecked());
   click();
   QVERIFY(presenter_->shown.empty());
-  QCOMPARE(resultTexts(*window_), coreResults(texts, varnok::Option::Option3));
-  QVERIFY(resultTexts(*window_) != coreResults(texts, varnok::Option::Option1));
+  QCOMPARE(resultTexts(*window_), shownTexts(coreResults(windy, Option::Option3)));
 }
 
+// The separator the window is given: typed inputs are read with it, results written with it.
 void WindowTest::decimalSeparatorComesFromTheWindow() {
+  using varnok::Field;
   openWindow(",");
-  type(changed(validExample, {{"Text2", "0,3"}, {"Text3", "1,2"}, {"Text8", "0,08"}}));
+  type(typedTexts(varnok::testing::changed(workedExample(","),
+                                           {{Field::Text3, "1,2"}, {Field::Text8, "0,08"}})));
   click();
   QVERIFY(presenter_->shown.empty());
-  QCOMPARE(resultTexts(*window_)[1], "1,4");
-  QCOMPARE(resultTexts(*window_)[3], "11,4716");
+  QCOMPARE(resultTexts(*window_), shownTexts(varnok::testing::workedResults(",")));
 }
 
 // Qt reads the system locale from LC_ALL, LC_NUMERIC and LANG once in a process, so each locale
@@ -182,9 +176,8 @@ void WindowTest::runUnderTheSystemLocale() {
   type(typed);
   click();
   QVERIFY(presenter_->shown.empty());
-  QStringList expected = validResults;
-  expected.replaceInStrings(".", separator);
-  QCOMPARE(resultTexts(*window_), expected);
+  QCOMPARE(resultTexts(*window_),
+           shownTexts(varnok::testing::workedResults(separator.toStdString())));
 }
 
 void WindowTest::messageBoxIsModalWithOneOkButtonAndNoIcon() {

@@ -1,7 +1,10 @@
 #include "window_test.hpp"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+
+#include "typing.hpp"
 
 using varnok::testing::RecordingPresenter;
 using varnok::window::CalculatorWindow;
@@ -47,15 +50,18 @@ QLineEdit& WindowTest::edit(const QString& name) const {
 // Types each text into its field as a user would, replacing what was there.
 void WindowTest::type(const Texts& texts) const {
   for (const auto& [name, text] : texts) {
-    QLineEdit& field = edit(name);
-    field.selectAll();
-    QTest::keyClick(&field, Qt::Key_Delete);
-    QTest::keyClicks(&field, text);
+    varnok::testing::typeInto(edit(name), text);
   }
 }
 
 void WindowTest::click() const {
   QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+}
+
+void WindowTest::choose(varnok::Option category) const {
+  auto* button =
+      window_->findChild<QRadioButton*>(QString::fromStdString(varnok::optionName(category)));
+  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 QTEST_MAIN(WindowTest)

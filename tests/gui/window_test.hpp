@@ -11,6 +11,7 @@
 #include "calculator_window.hpp"
 #include "modal_watchdog.hpp"
 #include "recording_presenter.hpp"
+#include "ui/core/form.hpp"
 
 // The window as a user sees it, on the offscreen platform, with messages recorded instead of
 // shown: its layout and looks (window_layout_test.cpp) and its runs (window_run_test.cpp).
@@ -34,8 +35,8 @@ class WindowTest : public QObject {
   void fieldsAreNamedByTheirCaptions();
 
   void validExampleShowsItsSixResults();
-  void failureShowsTheMessageOverThePreviousResultsThenClears();
-  void supportRatioOutOfRangeDoesNotReadTheShortSide();
+  void eachExitShowsItsMessageOverTheResultsThenClears_data();
+  void eachExitShowsItsMessageOverTheResultsThenClears();
   void textTypedIntoResultsHasNoEffect();
   void optionThreeComputesWithCategoryC();
   void decimalSeparatorComesFromTheWindow();
@@ -52,6 +53,8 @@ class WindowTest : public QObject {
   QLineEdit& edit(const QString& name) const;
   void type(const Texts& texts) const;
   void click() const;
+  // A mouse click on the category's option button.
+  void choose(varnok::Option category) const;
 
   std::unique_ptr<varnok::window::CalculatorWindow> window_;
   varnok::testing::RecordingPresenter* presenter_ = nullptr;

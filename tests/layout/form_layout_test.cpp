@@ -142,6 +142,73 @@ TEST(FormLayoutTest, EveryControlLiesInsideTheClientArea) {
   }
 }
 
+// Labels and the button are drawn in KaiTi, 10.5 pt unless their look gives another size; of the
+// text boxes only the verdict and the limit; lines have no font.
+TEST(FormLayoutTest, EachControlHasItsFont) {
+  const std::pair<std::string_view, std::optional<double>> given[] = {
+      {"Label1", 10.5},        {"Label24", 12},          {"Label20", 9},
+      {"Command1", 10.5},      {"Text16", 10.5},         {"Text17", 10.5},
+      {"Text1", std::nullopt}, {"Text11", std::nullopt}, {"Option1", std::nullopt},
+      {"Line1", std::nullopt},
+  };
+  for (const auto& [name, size] : given) {
+    const std::optional<Font> font = fontOf(control(name));
+    EXPECT_EQ(font.has_value(), size.has_value()) << name;
+    if (font && size) {
+      EXPECT_EQ(font->pointSize, *size) << name;
+      EXPECT_FALSE(font->bold) << name;
+    }
+  }
+  EXPECT_EQ(fontOf(control("Label9"))->pointSize, 18);
+  EXPECT_TRUE(fontOf(control("Label9"))->bold);
+  EXPECT_EQ(countControls([](const Control& c) { return fontOf(c).has_value(); }), 33 + 1 + 2);
+}
+
+// What each control stands on decides how both windows fill it: the picture shows through the
+// transparent labels, the option buttons and the lines; bordered labels, the verdict, the limit and
+// the button are on the button face; every other text box is on the window colour.
+TEST(FormLayoutTest, EachControlStandsOnItsBackground) {
+  const std::pair<std::string_view, Background> given[] = {
+      {"Label9", Background::Picture},     {"Label32", Background::Picture},
+      {"Label20", Background::Picture},    {"Option1", Background::Picture},
+      {"Line1", Background::Picture},      {"Label1", Background::ButtonFace},
+      {"Label13", Background::ButtonFace}, {"Text16", Background::ButtonFace},
+      {"Text17", Background::ButtonFace},  {"Command1", Background::ButtonFace},
+      {"Text1", Background::Window},       {"Text11", Background::Window},
+  };
+  for (const auto& [name, background] : given) {
+    EXPECT_EQ(backgroundOf(control(name)), background) << name;
+  }
+  for (const Control& c : controls()) {
+    const Background background = backgroundOf(c);
+    EXPECT_EQ(c.look.transparent, c.kind == Kind::Label && background == Background::Picture)
+        << c.name;
+    EXPECT_TRUE(!c.look.bordered || background == Background::ButtonFace) << c.name;
+    EXPECT_TRUE(background != Background::Window || c.kind == Kind::TextBox) << c.name;
+  }
+  EXPECT_EQ(countControls([](const Control& c) { return backgroundOf(c) == Background::Window; }),
+            14);
+}
+
+// The caption of a bordered label fits inside its one-pixel border, at every resolution; a
+// transparent label's caption has the whole label.
+TEST(FormLayoutTest, ACaptionsFrameIsTheLabelLessItsBorder) {
+  struct Case {
+    std::string_view label;
+    int dpi;
+    Pixels frame;
+  };
+  const Case cases[] = {
+      {"Label1", standardDpi, {41, 74, 119, 18}},  // the label is 40, 73, 121 x 20
+      {"Label1", 144, {61, 111, 180, 28}},         // 60, 110, 182 x 30
+      {"Label9", standardDpi, {112, 8, 257, 33}},
+      {"Label13", 144, {61, 433, 180, 52}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(captionFrame(control(c.label), c.dpi), c.frame) << c.label << " at " << c.dpi;
+  }
+}
+
 TEST(FormLayoutTest, ScreenReadersSayCaptionsWithoutTheirClosingColons) {
   const std::pair<std::string_view, std::string_view> captions[] = {
       {"风荷载体型系数：：", "风荷载体型系数"},

@@ -37,27 +37,11 @@ class GlobalLocale {
   bool set_;
 };
 
-// The worked example: category A, inputs entered with a full stop, as the window's defaults are.
-RecordingForm workedExample(std::string_view w0) {
-  RecordingForm form = varnok::testing::workedExampleForm();
-  form.set(Field::Text2, w0);
-  return form;
-}
-
-std::string withSeparator(std::string text, char separator) {
-  for (char& c : text) {
-    c = c == '.' ? separator : c;
-  }
-  return text;
-}
+using testing::withSeparator;
 
 // The worked example's results, written with the separator.
-void expectWorkedResults(const RecordingForm& form, char separator) {
-  testing::Results expected = testing::workedExampleResults();
-  for (std::string& text : expected) {
-    text = withSeparator(text, separator);
-  }
-  EXPECT_EQ(form.results(), expected);
+void expectWorkedResults(const RecordingForm& form, const std::string& separator) {
+  EXPECT_EQ(form.results(), testing::workedResults(separator));
   EXPECT_TRUE(form.resultsAtMessage().empty());
 }
 
@@ -77,27 +61,25 @@ class LocaleRun : public ::testing::TestWithParam<std::tuple<const char*, char>>
 // "1.2" and "0.08" are the window's default texts: they must convert under either separator,
 // and Text11 is read back in the separator just written.
 TEST_P(LocaleRun, WritesItsSeparatorAndAcceptsAFullStop) {
-  RecordingForm form = workedExample("0.3");
+  RecordingForm form = testing::workedExampleForm();
   runCalculation(form, separator());
-  expectWorkedResults(form, std::get<1>(GetParam()));
+  expectWorkedResults(form, separator());
 }
 
 TEST_P(LocaleRun, AcceptsItsOwnSeparatorInInputs) {
-  RecordingForm form = workedExample(withSeparator("0.3", std::get<1>(GetParam())));
-  form.set(Field::Text8, withSeparator("0.08", std::get<1>(GetParam())));
+  RecordingForm form = testing::workedExampleForm();
+  testing::enter(form, testing::workedExample(separator()));
+  form.set(Field::Text8, withSeparator("0.08", separator()));
   runCalculation(form, separator());
-  expectWorkedResults(form, std::get<1>(GetParam()));
+  expectWorkedResults(form, separator());
 }
 
 // Neither the grouping nor the separator of the global locale reaches the conversions.
 TEST_P(LocaleRun, ConversionsIgnoreTheGlobalLocale) {
   const char other = std::get<1>(GetParam()) == ',' ? '.' : ',';
-  EXPECT_EQ(numberToText(1234567.25, separator()),
-            withSeparator("1234567.25", std::get<1>(GetParam())));
-  EXPECT_EQ(numberToText(1.0 / 3, separator()),
-            withSeparator("0.333333333333333", std::get<1>(GetParam())));
-  EXPECT_EQ(textToNumber(withSeparator("1234567.25", std::get<1>(GetParam())), separator()),
-            1234567.25);
+  EXPECT_EQ(numberToText(1234567.25, separator()), withSeparator("1234567.25", separator()));
+  EXPECT_EQ(numberToText(1.0 / 3, separator()), withSeparator("0.333333333333333", separator()));
+  EXPECT_EQ(textToNumber(withSeparator("1234567.25", separator()), separator()), 1234567.25);
   EXPECT_EQ(textToNumber("1.5", separator()), 1.5);
   if (other == ',') {
     EXPECT_EQ(textToNumber("1,5", separator()), std::nullopt);

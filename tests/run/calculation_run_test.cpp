@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <ostream>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "tests/support/exits.hpp"
 #include "tests/support/recording_form.hpp"
 #include "tests/support/worked_example.hpp"
 #include "ui/core/texts.hpp"
@@ -19,7 +19,7 @@ using enum Field;
 using testing::Inputs;
 using testing::RecordingForm;
 using testing::Results;
-using testing::workedExampleResults;
+using testing::workedResults;
 using Kind = RecordingForm::Kind;
 using Event = RecordingForm::Event;
 
@@ -143,31 +143,19 @@ TEST(CalculationRun, AsksOptionOneToThreeAndNeverOptionFour) {
   EXPECT_EQ(asked, (std::vector<std::string>{"Option1", "Option2", "Option3"}));
 }
 
-struct ExitCase {
-  const char* name;
-  Inputs changes;
-  std::string_view message;
-  bool loadsShown;  // this run's Text11 and Text12 are up while the message is
-};
+class ExitTest : public ::testing::TestWithParam<testing::ExitCase> {};
 
-void PrintTo(const ExitCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class ExitTest : public ::testing::TestWithParam<ExitCase> {};
-
+// Each exit: one message over the results as they stand, then the six result fields cleared in
+// the order a run writes them; no input changed.
 TEST_P(ExitTest, ShowsOneMessageThenClearsTheResultsInOrder) {
-  const ExitCase& c = GetParam();
+  const testing::ExitCase& c = GetParam();
   RecordingForm form = validForm(c.changes);
+  form.select(c.category);
   const RecordingForm before = form;
   runCalculation(form, ".");
 
-  Results atMessage = previous;
-  if (c.loadsShown) {
-    std::copy_n(workedExampleResults().begin(), 2, atMessage.begin());
-  }
   ASSERT_EQ(form.resultsAtMessage().size(), 1u);
-  EXPECT_EQ(form.resultsAtMessage()[0], atMessage);
+  EXPECT_EQ(form.resultsAtMessage()[0], testing::resultsWhileUp(c.written, previous));
 
   std::vector<Event> tail;
   tail.push_back({Kind::Message, "", std::string(c.message)});
@@ -175,44 +163,15 @@ TEST_P(ExitTest, ShowsOneMessageThenClearsTheResultsInOrder) {
     tail.push_back({Kind::Write, fieldName(f), ""});
   }
   std::vector<Event> events = form.writesAndMessages();
-  const std::size_t head = c.loadsShown ? 2 : 0;
+  const auto head = static_cast<std::size_t>(c.written);
   ASSERT_EQ(events.size(), head + tail.size());
   EXPECT_EQ(std::vector<Event>(events.begin() + static_cast<long>(head), events.end()), tail);
-  EXPECT_EQ(form.results(), Results{});
+  EXPECT_EQ(form.results(), testing::resultsAfterAnExit);
   expectInputsUntouched(before, form);
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Exits, ExitTest,
-    ::testing::Values(
-        ExitCase{"empty height", {{Text1, ""}}, texts::inputError, false},
-        ExitCase{"zero height", {{Text1, "0"}}, texts::inputError, false},
-        ExitCase{"negative height", {{Text1, "-10"}}, texts::inputError, false},
-        ExitCase{"word for pressure", {{Text2, "abc"}}, texts::inputError, false},
-        ExitCase{"empty shape coefficient", {{Text3, ""}}, texts::inputError, false},
-        ExitCase{"empty self-weight", {{Text6, ""}}, texts::inputError, false},
-        ExitCase{"bad amplification", {{Text7, "5,0"}}, texts::inputError, false},
-        ExitCase{"empty thickness", {{Text4, ""}}, texts::inputError, true},
-        ExitCase{"zero thickness", {{Text4, "0"}}, texts::inputError, true},
-        ExitCase{"empty long side", {{Text9, ""}}, texts::inputError, true},
-        ExitCase{"zero support distance", {{Text5, "0"}}, texts::inputError, true},
-        // The support ratio is judged before the short side is read.
-        ExitCase{"support ratio 25, short side empty", {{Text9, "2500"}, {Text10, ""}}, texts::supportRatioOutOfRange, true},
-        ExitCase{"support ratio 9", {{Text5, "111.2"}}, texts::supportRatioOutOfRange, true},
-        ExitCase{"negative support distance", {{Text5, "-100"}}, texts::supportRatioOutOfRange, true},
-        ExitCase{"short side longer than the long side", {{Text10, "1001"}}, texts::aspectRatioOutOfRange, true},
-        ExitCase{"aspect ratio 0.5", {{Text10, "500"}}, texts::aspectRatioOutOfRange, true},
-        ExitCase{"empty short side", {{Text10, ""}}, texts::inputError, true},
-        ExitCase{"word for short side", {{Text10, "x"}}, texts::inputError, true}),
-    [](const auto& info) {
-      std::string name;
-      for (const char ch : std::string(info.param.name)) {
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-      }
-      return name;
-    });
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Exits, ExitTest, ::testing::ValuesIn(testing::exitCases()),
+                         [](const auto& info) { return testing::identifier(info.param); });
 
 TEST(CalculationRun, ResultFieldTextsHaveNoEffectOnTheNextRun) {
   RecordingForm form = validForm({{Text11, "999"}, {Text14, "999"}});
@@ -229,7 +188,7 @@ TEST(CalculationRun, ARunAfterAnExitBehavesAsTheFirst) {
   form.clearEvents();
   runCalculation(form, ".");
   EXPECT_TRUE(form.resultsAtMessage().empty());
-  EXPECT_EQ(form.results(), workedExampleResults());
+  EXPECT_EQ(form.results(), workedResults());
 }
 
 // A form whose thickness turns unreadable once the deflection is shown: the exit must clear
@@ -250,7 +209,8 @@ TEST(CalculationRun, AFailureAfterTheDeflectionIsShownClearsItToo) {
   ThicknessLostAfterDeflection form;
   runCalculation(form, ".");
   ASSERT_EQ(form.resultsAtMessage().size(), 1u);
-  EXPECT_EQ(form.resultsAtMessage()[0], (Results{"1", "1.4", "3.5375", "p15", "p16", "p17"}));
+  EXPECT_EQ(form.resultsAtMessage()[0],
+            testing::resultsWhileUp(testing::WrittenBeforeExit::LoadsAndDeflection, previous));
   EXPECT_EQ(fieldsWritten(form),
             (std::vector<std::string>{"Text11", "Text12", "Text14", "Text11", "Text12", "Text14",
                                       "Text15", "Text16", "Text17"}));

@@ -1,22 +1,34 @@
 #include "soak_cases.hpp"
 
-#include "ui/core/texts.hpp"
+#include "tests/support/exits.hpp"
 
 namespace varnok::soak {
+namespace {
+
+// Completed runs in the four categories: the worked example, then other heights, pressures and
+// panes.
+std::vector<SoakCase> completedRuns() {
+  using enum Field;
+  return {
+      {Option::Option1, {}, {}},
+      {Option::Option3, {{Text1, "40"}, {Text2, "0.75"}}, {}},
+      {Option::Option2, {{Text2, "2.5"}, {Text4, "6"}}, {}},
+      {Option::Option4, {{Text1, "100"}, {Text9, "1500"}, {Text5, "120"}}, {}},
+  };
+}
+
+}  // namespace
 
 const std::vector<SoakCase>& soakCases() {
-  static const std::vector<SoakCase> cases{
-      {Option::Option1, {}, {}},
-      {Option::Option1, {{Field::Text6, ""}}, texts::inputError},
-      {Option::Option3, {{Field::Text1, "40"}, {Field::Text2, "0.75"}}, {}},
-      {Option::Option1, {{Field::Text5, "40"}, {Field::Text10, ""}}, texts::supportRatioOutOfRange},
-      {Option::Option2, {{Field::Text2, "2.5"}, {Field::Text4, "6"}}, {}},
-      {Option::Option1, {{Field::Text10, "1200"}}, texts::aspectRatioOutOfRange},
-      {Option::Option4, {{Field::Text1, "100"}, {Field::Text9, "1500"}, {Field::Text5, "120"}}, {}},
-      {Option::Option1, {{Field::Text4, "0"}}, texts::inputError},
-      {Option::Option1, {{Field::Text4, ""}}, texts::inputError},
-      {Option::Option2, {{Field::Text1, "abc"}}, texts::inputError},
-  };
+  static const std::vector<SoakCase> cases = [] {
+    const std::vector<SoakCase> completed = completedRuns();
+    std::vector<SoakCase> all;
+    for (const testing::ExitCase& exit : testing::exitCases()) {
+      all.push_back({exit.category, exit.changes, exit.message});
+      all.push_back(completed[(all.size() / 2) % completed.size()]);
+    }
+    return all;
+  }();
   return cases;
 }
 

@@ -18,7 +18,8 @@ struct SoakCase {
   std::string_view message;
 };
 
-// Completed runs and every exit, alternating.
+// Every exit of the shared table, each followed by a completed run, the completed runs taking
+// the four categories in turn.
 const std::vector<SoakCase>& soakCases();
 
 }  // namespace varnok::soak

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "main_window.hpp"
 #include "soak_program.hpp"
+#include "system_settings.hpp"
 #include "win32_window_subject.hpp"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window.hpp"
+#include "calculator_window.hpp"
 #include "soak_driver.hpp"
 #include "tests/win32/dialog_catcher.hpp"
 
@@ -46,7 +46,7 @@ class Win32WindowSubject : public Subject {
 
  private:
   Win32SoakPresenter* presenter_;  // owned by the window
-  win32::MainWindow window_;
+  win32::CalculatorWindow window_;
   int typeEvery_;
   int run_ = 0;
 };

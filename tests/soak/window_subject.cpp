@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "typing.hpp"
 #include "utf8_text.hpp"
 
 namespace varnok::soak {
@@ -33,10 +34,10 @@ WindowSubject::WindowSubject(int realBoxEvery, int typeEvery)
     : presenter_(new SoakPresenter(realBoxEvery)),
       window_(std::unique_ptr<window::MessagePresenter>(presenter_), QStringLiteral(".")),
       typeEvery_(typeEvery) {
-  for (const Field field : testing::everyField) {
+  for (const Field field : everyField) {
     fields_[field] = find<QLineEdit>(window_, fieldName(field));
   }
-  for (const Option option : testing::everyOption) {
+  for (const Option option : everyOption) {
     options_[option] = find<QRadioButton>(window_, optionName(option));
   }
   command_ = find<QPushButton>(window_, "Command1");
@@ -56,9 +57,7 @@ void WindowSubject::enter(Field field, std::string_view text) {
     return;
   }
   box.setFocus();
-  box.selectAll();
-  QTest::keyClick(&box, Qt::Key_Delete);
-  QTest::keyClicks(&box, typed);
+  testing::typeInto(box, typed);
 }
 
 void WindowSubject::choose(Option option) {

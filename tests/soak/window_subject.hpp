@@ -6,7 +6,7 @@
 #include "calculator_window.hpp"
 #include "soak_driver.hpp"
 #include "soak_presenter.hpp"
-#include "tests/support/fields.hpp"
+#include "ui/core/form.hpp"
 
 class QLineEdit;
 class QPushButton;
@@ -37,8 +37,8 @@ class WindowSubject : public Subject {
   window::CalculatorWindow window_;
   int typeEvery_;
   int run_ = 0;
-  testing::PerField<QLineEdit*> fields_;
-  testing::PerOption<QRadioButton*> options_;
+  PerField<QLineEdit*> fields_;
+  PerOption<QRadioButton*> options_;
   QPushButton* command_;
 };
 

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "fields.hpp"
 #include "ui/core/form.hpp"
 
 namespace varnok::testing {

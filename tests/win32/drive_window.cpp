@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "control_windows.hpp"
 #include "form_texts.hpp"
 #include "user_input.hpp"
 #include "utf16.hpp"
+#include "window_controls.hpp"
 
 namespace {
 
@@ -47,7 +47,8 @@ HWND findMessageBox(HWND window) {
 }
 
 void typeInto(HWND window, Field field, const std::string& text) {
-  const HWND edit = GetDlgItem(window, win32::ControlWindows::idOf(fieldName(field)));
+  const HWND edit = GetDlgItem(window, win32::WindowControls::idOf(fieldName(field)));
+  SendMessageW(edit, EM_SETSEL, 0, -1);  // typed over what the field shows
   for (wchar_t c : win32::toUtf16(text)) {
     SendMessageW(edit, WM_CHAR, c, 1);
   }
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     centreOnScreen(window);
   }
   // Posted: the click of a run that ends in a message returns only once the box is dismissed.
-  PostMessageW(GetDlgItem(window, win32::ControlWindows::idOf("Command1")), BM_CLICK, 0, 0);
+  PostMessageW(GetDlgItem(window, win32::WindowControls::idOf("Command1")), BM_CLICK, 0, 0);
   const HWND box = message ? findMessageBox(window) : nullptr;
   Sleep(500);
   printPlace("window", window);

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "control_windows.hpp"
 #include "ui/core/form.hpp"
 #include "user_input.hpp"
 #include "utf16.hpp"
+#include "window_controls.hpp"
 #include "window_fixture.hpp"
 
 namespace varnok::testing {
@@ -19,7 +19,7 @@ namespace {
 std::wstring program;
 
 HWND item(HWND window, Field field) {
-  return GetDlgItem(window, win32::ControlWindows::idOf(fieldName(field)));
+  return GetDlgItem(window, win32::WindowControls::idOf(fieldName(field)));
 }
 
 TEST(Program, StartsIsTypedIntoClickedReadAndClosed) {
@@ -36,12 +36,13 @@ TEST(Program, StartsIsTypedIntoClickedReadAndClosed) {
   ASSERT_NE(window, nullptr);
 
   for (const auto& [field, text] : workedExample()) {
+    SendMessageW(item(window, field), EM_SETSEL, 0, -1);  // typed over what the field shows
     for (wchar_t c : win32::toUtf16(text)) {
       SendMessageW(item(window, field), WM_CHAR, c, 1);
     }
   }
   EXPECT_EQ(textOf(window, Field::Text1), "10");
-  SendMessageW(GetDlgItem(window, win32::ControlWindows::idOf("Command1")), BM_CLICK, 0, 0);
+  SendMessageW(GetDlgItem(window, win32::WindowControls::idOf("Command1")), BM_CLICK, 0, 0);
   EXPECT_EQ(resultsOf(window), workedResults());
 
   PostMessageW(window, WM_CLOSE, 0, 0);

@@ -1,9 +1,10 @@
 #include "window_fixture.hpp"
 
-#include "control_windows.hpp"
 #include "message_loop.hpp"
+#include "system_settings.hpp"
 #include "user_input.hpp"
 #include "utf16.hpp"
+#include "window_controls.hpp"
 #include "window_form.hpp"
 
 namespace varnok::testing {
@@ -50,7 +51,7 @@ void WindowTest::open(std::string separator, bool realMessageBox) {
     presenter_ = recording.get();
     presenter = std::move(recording);
   }
-  window_ = std::make_unique<win32::MainWindow>(std::move(presenter), std::move(separator));
+  window_ = std::make_unique<win32::CalculatorWindow>(std::move(presenter), std::move(separator));
   window_->create(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
   SetForegroundWindow(window_->handle());
   pump();

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calculator_window.hpp"
 #include "dialog_catcher.hpp"
 #include "form_texts.hpp"
-#include "main_window.hpp"
 #include "ui/core/form.hpp"
 
 namespace varnok::testing {
@@ -53,7 +53,7 @@ class WindowTest : public ::testing::Test {
   void press(WORD key);
   std::string focused() const;
 
-  std::unique_ptr<win32::MainWindow> window_;
+  std::unique_ptr<win32::CalculatorWindow> window_;
   RecordingPresenter* presenter_ = nullptr;
   std::unique_ptr<DialogCatcher> catcher_;
 };

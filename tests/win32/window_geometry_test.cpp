@@ -20,7 +20,7 @@ RECT placeInClient(HWND control) {
   return frame;
 }
 
-void expectEveryControlAt(const win32::MainWindow& window, int dpi) {
+void expectEveryControlAt(const win32::CalculatorWindow& window, int dpi) {
   for (const layout::Control& control : layout::controls()) {
     const layout::Pixels want = layout::toPixels(control.place, dpi);
     const RECT got = placeInClient(window.controls().of(control.name));
@@ -43,6 +43,29 @@ int heightOf(HFONT font) {
   LOGFONTW described{};
   GetObjectW(font, sizeof described, &described);
   return described.lfHeight;
+}
+
+// The colour the window paints at the bottom right corner of its client area, as it paints
+// itself for WM_PRINTCLIENT into a bitmap: the screen may be smaller than the window.
+COLORREF paintedCorner(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ previous = SelectObject(dc, bitmap);
+  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  const COLORREF corner = GetPixel(dc, client.right - 1, client.bottom - 1);
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return corner;
+}
+
+bool nearly(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 3;
 }
 
 // The resolution the test runner asked for (96 or 144 through Wine's LogPixels), so that a
@@ -101,6 +124,28 @@ TEST_F(WindowGeometry, ResolutionChangePlacesEveryControlAgain) {
     const int font = heightOf(reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
     // 10.5 pt: 72 points to the inch.
     EXPECT_EQ(font, -std::lround(layout::kaiTi.pointSize * dpi / 72)) << dpi << " dpi";
+  }
+}
+
+// The picture scales with the window like every control: at every resolution it covers the client
+// area, whose bottom right corner shows the same blue of the hills. (Resolutions whose window
+// fits on the test's screen: a larger frame would be cut to the screen's size.)
+TEST_F(WindowGeometry, ThePictureCoversTheClientAreaAtEveryResolution) {
+  const HWND window = window_->handle();
+  const int before = static_cast<int>(GetDpiForWindow(window));
+  const COLORREF corner = paintedCorner(window);
+  EXPECT_NE(corner, GetSysColor(COLOR_BTNFACE));
+  EXPECT_GT(GetBValue(corner), GetRValue(corner) + 60) << std::hex << corner;
+  for (int dpi : {96, 120, 144, before}) {
+    const layout::Pixels client = layout::toPixels(layout::clientArea, dpi);
+    RECT suggested{0, 0, client.width, client.height};
+    AdjustWindowRectExForDpi(&suggested, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                             FALSE, 0, static_cast<UINT>(dpi));
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    pump();
+    EXPECT_TRUE(nearly(paintedCorner(window), corner))
+        << std::hex << paintedCorner(window) << " at " << std::dec << dpi << " dpi, " << corner
+        << " at " << before;
   }
 }
 

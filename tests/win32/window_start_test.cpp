@@ -2,9 +2,7 @@
 // which a screen reader meets the controls.
 #include <string>
 
-#include "caption_fit.hpp"
-#include "chinese_font.hpp"
-#include "control_styles.hpp"
+#include "fonts.hpp"
 #include "ui/layout/form_layout.hpp"
 #include "utf16.hpp"
 #include "window_fixture.hpp"
@@ -14,6 +12,18 @@ namespace varnok::testing {
 namespace {
 
 using WindowStart = WindowTest;
+
+// The next half-point size above a font of this height (negative, in pixels, as a LOGFONT gives
+// it) at dpi, up to the label's own size; 0 when the font has its own size. Two sizes can make
+// fonts of the same height: the larger is the one above it.
+int halfPointsAbove(LONG height, int own, UINT dpi) {
+  for (int halfPoints = own; halfPoints > 0; --halfPoints) {
+    if (-MulDiv(halfPoints, static_cast<int>(dpi), 144) == height) {
+      return halfPoints == own ? 0 : halfPoints + 1;
+    }
+  }
+  return 0;
+}
 
 TEST_F(WindowStart, OpensWithTheDefaultsCategoryAAndTheFocusOnOption1) {
   for (Field field : inputFields) {
@@ -71,9 +81,19 @@ TEST_F(WindowStart, CaptionsAreKaiTiAndFitTheirLabels) {
     if (label.kind == layout::Kind::Label) {
       RECT inner{};
       GetClientRect(window, &inner);
-      EXPECT_TRUE(win32::captionFits(dc, font, win32::toUtf16(label.caption),
-                                     win32::captionFormat(label.look), {inner.right, inner.bottom}))
-          << label.name;
+      const auto fits = [&](HFONT in) {
+        return win32::captionFits(dc, in, win32::toUtf16(label.caption),
+                                  win32::captionFormat(label.look), {inner.right, inner.bottom});
+      };
+      EXPECT_TRUE(fits(font)) << label.name;
+      const int larger =
+          halfPointsAbove(described.lfHeight, layout::halfPointsOf(asked), window_->dpi());
+      if (larger != 0) {
+        const HFONT next =
+            win32::createFont(win32::chineseFace(), larger, asked.bold, window_->dpi());
+        EXPECT_FALSE(fits(next)) << label.name << " was made smaller than it needs";
+        DeleteObject(next);
+      }
     }
   }
   ReleaseDC(window_->handle(), dc);
@@ -89,8 +109,11 @@ TEST_F(WindowStart, TheChosenFaceIsKaiTi) {
   DeleteObject(font);
   ReleaseDC(nullptr, dc);
   const std::string got = win32::toUtf8(face);
-  EXPECT_TRUE(got == "楷体_GB2312" || got == "KaiTi" || got == "楷体" || got == "AR PL UKai CN")
-      << got;
+  bool kaiTi = false;
+  for (const layout::Face& candidate : layout::faces) {
+    kaiTi = kaiTi || (candidate.kaiTi && candidate.name == got);
+  }
+  EXPECT_TRUE(kaiTi) << got;
 }
 
 // What is on the screen: the verdict and the limit on the button face, the other boxes on the

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "system_settings.hpp"
 #include "ui/core/texts.hpp"
 #include "utf16.hpp"
 #include "window_fixture.hpp"

@@ -115,7 +115,8 @@ class Run {
     return *value;
   }
 
-  // Each result reads Text4 and Text9 afresh: the fixed read order, and a write may change them.
+  // Each result reads Text4 and Text9 afresh: that read order is the method's, and the test
+  // CalculationRun.EachStepReadsItsOwnFieldsWhenItRuns (tests/run) pins it.
   void resultStep(const WindLoad& wind, double eta, double mu, double m) {
     {
       const std::string t = read(Field::Text4);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,39 @@ inline constexpr std::array<Field, 6> resultFields{Field::Text11, Field::Text12,
 inline constexpr std::array<Field, 10> inputFields{
     Field::Text1, Field::Text2, Field::Text3, Field::Text4, Field::Text5,
     Field::Text6, Field::Text7, Field::Text8, Field::Text9, Field::Text10};
+
+// Every text box, the ten inputs and then the six results. (std::copy, not std::ranges::copy:
+// libc++ 14 has not got the latter.)
+inline constexpr auto everyField = [] {
+  std::array<Field, inputFields.size() + resultFields.size()> all{};
+  std::copy(resultFields.begin(), resultFields.end(),
+            std::copy(inputFields.begin(), inputFields.end(), all.begin()));
+  return all;
+}();
+
+// The four category option buttons, A to D.
+inline constexpr std::array<Option, 4> everyOption{Option::Option1, Option::Option2,
+                                                   Option::Option3, Option::Option4};
+
+// One value for each control of a kind, found by the control's enumerator, whose number is its
+// slot: Text1 to Text17 (13 stays unused), Option1 to Option4. A window keeps its text boxes and
+// option buttons in these, a test its texts.
+template <typename Control, Control last, typename T>
+class PerControl {
+ public:
+  T& operator[](Control control) { return slots_.at(slot(control)); }
+  const T& operator[](Control control) const { return slots_.at(slot(control)); }
+
+ private:
+  static constexpr std::size_t slot(Control control) { return static_cast<std::size_t>(control); }
+
+  std::array<T, slot(last) + 1> slots_{};
+};
+
+template <typename T>
+using PerField = PerControl<Field, Field::Text17, T>;
+template <typename T>
+using PerOption = PerControl<Option, Option::Option4, T>;
 
 // "Text1" for Field::Text1, and so on: the control's name in the window.
 std::string fieldName(Field field);

@@ -21,4 +21,7 @@ std::optional<double> textToNumber(std::string_view text, std::string_view decim
 // plain notation for 1e-4 <= |x| < 1e15 and as mantissa and exponent outside that.
 std::string numberToText(double x, std::string_view decimalSeparator);
 
+// The characters numberToText writes besides the decimal separator.
+inline constexpr std::string_view numberCharacters = "0123456789-+e";
+
 }  // namespace varnok

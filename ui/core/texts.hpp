@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace varnok::texts {
@@ -14,5 +15,10 @@ inline constexpr std::string_view aspectRatioOutOfRange =
 
 inline constexpr std::string_view stiffnessAcceptable = "玻璃刚度合格，挠度≤";
 inline constexpr std::string_view stiffnessNotAcceptable = "玻璃刚度不合格，挠度>";
+
+// Every text a run can show besides numbers: the three messages and the two verdicts.
+inline constexpr std::array<std::string_view, 5> shownByRuns{
+    inputError, supportRatioOutOfRange, aspectRatioOutOfRange, stiffnessAcceptable,
+    stiffnessNotAcceptable};
 
 }  // namespace varnok::texts

@@ -76,4 +76,31 @@ Pixels toPixels(Twips twips, int dpi) {
           scaled(twips.height, dpi)};
 }
 
+std::optional<Font> fontOf(const Control& control) {
+  const bool captioned = control.kind == Kind::Label || control.kind == Kind::CommandButton;
+  return captioned ? control.look.font.value_or(kaiTi) : control.look.font;
+}
+
+Background backgroundOf(const Control& control) {
+  switch (control.kind) {
+    case Kind::Label:
+      return control.look.transparent ? Background::Picture : Background::ButtonFace;
+    case Kind::TextBox:
+      return control.look.buttonFace ? Background::ButtonFace : Background::Window;
+    case Kind::CommandButton:
+      return Background::ButtonFace;
+    case Kind::OptionButton:  // only its round marker, no caption
+    case Kind::Line:
+      break;
+  }
+  return Background::Picture;
+}
+
+Pixels captionFrame(const Control& label, int dpi) {
+  const Pixels outer = toPixels(label.place, dpi);
+  const int border = label.look.bordered ? borderPixels : 0;
+  return {outer.left + border, outer.top + border, outer.width - 2 * border,
+          outer.height - 2 * border};
+}
+
 }  // namespace varnok::layout

@@ -5,11 +5,13 @@
 #include <span>
 #include <string_view>
 
+#include "fonts.hpp"
 #include "ui/core/form.hpp"
 
 // Form1 described once, free of any toolkit: every control's name, kind, place in twips, caption,
-// look, text at start and the tab order; the background picture is in hills_picture.hpp. The Qt
-// window and the Windows window are both built from this description; neither keeps a copy of it.
+// look, font, background, text at start and the tab order; the faces and a caption's size are in
+// fonts.hpp, the background picture in hills_picture.hpp. Every window is built from this
+// description and only creates, measures and draws; none keeps a copy of it or decides for itself.
 namespace varnok::layout {
 
 // A place in the client area in twips: 1/1440 inch, so 15 twips make a pixel at 96 dpi.
@@ -48,18 +50,6 @@ constexpr bool takesFocus(Kind kind) {
 
 // Where the text sits across its control.
 enum class Align { Left, Centre, Right };
-
-// KaiTi (kaiTiFace, GB2312 character set 134) at this size in points; none for the window's
-// default font, which the ordinary text boxes use.
-struct Font {
-  double pointSize;
-  bool bold = false;  // bold is weight 700, regular 400
-};
-
-inline constexpr Font kaiTi{10.5};
-
-// The face that every Font names. Systems without it substitute their own KaiTi face.
-inline constexpr std::string_view kaiTiFace = "楷体_GB2312";
 
 struct Look {
   bool bordered = false;     // a single-line border round an opaque button-face background
@@ -116,5 +106,21 @@ std::string_view spokenName(const Control& control);
 // Twips to whole pixels at dpi dots per inch, each edge and size rounded to nearest, halves away
 // from zero.
 Pixels toPixels(Twips twips, int dpi = standardDpi);
+
+// The KaiTi font a control is drawn in: the look's, else 10.5 pt for a label or the button; none
+// for a text box without one, which uses the window's default font, and for a line.
+std::optional<Font> fontOf(const Control& control);
+
+// What a control stands on: the background picture, which shows through it, the button face's
+// grey, or the window colour of an ordinary text box.
+enum class Background { Picture, ButtonFace, Window };
+
+Background backgroundOf(const Control& control);
+
+// A border is one pixel wide at every resolution, like Windows' and Qt's single-line frames.
+inline constexpr int borderPixels = 1;
+
+// The frame a label's caption must fit inside, at dpi: its place less its border.
+Pixels captionFrame(const Control& label, int dpi = standardDpi);
 
 }  // namespace varnok::layout

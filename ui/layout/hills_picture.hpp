@@ -2,10 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
-// The window's background: blue hills under a pale sky, 800 x 600 pixels, drawn unscaled from the
+#include "form_layout.hpp"
+
+// The window's background: blue hills under a pale sky, 800 x 600 pixels, drawn from the
 // upper-left corner of the client area and cut off where the window ends. Described here as shapes
 // and colours so that every window paints the same picture with its own toolkit.
+//
+// Its pixels are pixels at 96 dpi, like the twips of every control: at another resolution the
+// picture is painted larger with the window (1200 x 900 pixels at 144 dpi), from its shapes so
+// that it stays sharp, and covers the client area at every scale as it does at 96 dpi.
 namespace varnok::layout::hills {
 
 struct Rgb {
@@ -39,6 +46,19 @@ struct Ridge {
 inline constexpr int width = 800;
 inline constexpr int height = 600;
 
+// How much larger than at 96 dpi the picture is painted at dpi: 1.5 at 144 dpi.
+constexpr double scaleAt(int dpi) {
+  return static_cast<double>(dpi) / standardDpi;
+}
+
+// The picture's size in whole pixels at dpi.
+Pixels sizeAt(int dpi);
+
+struct Point {
+  double x;
+  double y;
+};
+
 // A ridge's outline is sampled at x = 0, sampleStep, 2 sampleStep, ... width and joined by
 // straight lines; the shape closes through the bottom corners of the picture.
 inline constexpr int sampleStep = 4;
@@ -60,6 +80,11 @@ inline constexpr std::array<Ridge, 4> ridges{{
 
 // The ridge's outline at x, in pixels from the top.
 double outlineAt(const Ridge& ridge, double x);
+
+// The ridge as a closed shape, scale times the picture's pixels: from the bottom left corner up
+// to its outline sampled every sampleStep pixels, along it to the right edge and down to the
+// bottom right corner.
+std::vector<Point> ridgeShape(const Ridge& ridge, double scale = 1);
 
 // The top of the ridge's gradient: the highest its outline can reach.
 inline constexpr double gradientTop(const Ridge& ridge) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "hills_background.hpp"
-#include "kaiti_font.hpp"
 #include "ui/core/calculation_run.hpp"
 #include "ui/core/texts.hpp"
 #include "ui/layout/form_layout.hpp"
@@ -23,7 +22,6 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<MessagePresenter> presenter,
     : presenter_(std::move(presenter)),
       decimalSeparator_(decimalSeparator.toStdString()),
       form_(*this, *presenter_) {
-  installKaiTiSubstitutions();
   setObjectName(fromUtf8(layout::formName));
   setWindowTitle(fromUtf8(texts::appTitle));
   const layout::Pixels client = layout::toPixels(layout::clientArea);

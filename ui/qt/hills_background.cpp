@@ -13,12 +13,17 @@ QColor colour(hills::Rgb rgb) {
   return {rgb.red, rgb.green, rgb.blue};
 }
 
+// In device-independent pixels, which are the picture's: the pixmap's device pixel ratio scales
+// the shapes, not a bitmap, so that they stay sharp.
 QPainterPath ridgePath(const hills::Ridge& ridge) {
-  QPainterPath path(QPointF(0, hills::height));
-  for (int x = 0; x <= hills::width; x += hills::sampleStep) {
-    path.lineTo(x, hills::outlineAt(ridge, x));
+  QPainterPath path;
+  for (const hills::Point& point : hills::ridgeShape(ridge)) {
+    if (path.elementCount() == 0) {
+      path.moveTo(point.x, point.y);
+    } else {
+      path.lineTo(point.x, point.y);
+    }
   }
-  path.lineTo(hills::width, hills::height);
   path.closeSubpath();
   return path;
 }

@@ -11,15 +11,15 @@ WidgetForm::WidgetForm(QWidget& window, MessagePresenter& presenter)
     : window_(window), presenter_(presenter) {}
 
 void WidgetForm::addField(Field field, QLineEdit& edit) {
-  fields_.at(static_cast<std::size_t>(field)) = &edit;
+  fields_[field] = &edit;
 }
 
 void WidgetForm::addOption(Option option, QRadioButton& button) {
-  options_.at(static_cast<std::size_t>(option)) = &button;
+  options_[option] = &button;
 }
 
 QLineEdit& WidgetForm::edit(Field field) const {
-  return *fields_.at(static_cast<std::size_t>(field));
+  return *fields_[field];
 }
 
 std::string WidgetForm::text(Field field) const {
@@ -34,7 +34,7 @@ void WidgetForm::setText(Field field, std::string_view text) {
 }
 
 bool WidgetForm::isSelected(Option option) const {
-  return options_.at(static_cast<std::size_t>(option))->isChecked();
+  return options_[option]->isChecked();
 }
 
 void WidgetForm::showMessage(std::string_view message) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "message_presenter.hpp"
 #include "ui/core/form.hpp"
 
@@ -29,8 +27,8 @@ class WidgetForm : public Form {
 
   QWidget& window_;
   MessagePresenter& presenter_;
-  std::array<QLineEdit*, 18> fields_{};  // by the field's number
-  std::array<QRadioButton*, 5> options_{};
+  PerField<QLineEdit*> fields_;
+  PerOption<QRadioButton*> options_;
 };
 
 }  // namespace varnok::window

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
+#include <optional>
 
-#include "caption_fit.hpp"
-#include "kaiti_font.hpp"
+#include "fonts.hpp"
 #include "utf8_text.hpp"
 
 namespace varnok::window {
@@ -33,8 +33,8 @@ Widget& place(Widget* widget, const layout::Control& control) {
   widget->setObjectName(fromUtf8(control.name));
   const layout::Pixels pixels = layout::toPixels(control.place);
   widget->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
-  if (control.look.font) {
-    widget->setFont(kaiTiFont(*control.look.font));
+  if (const std::optional<layout::Font> font = layout::fontOf(control)) {
+    widget->setFont(kaiTiFont(*font));
   }
   const std::string_view spoken = layout::spokenName(control);
   if (!spoken.empty()) {
@@ -57,11 +57,12 @@ QLabel& addLabel(QWidget& window, const layout::Control& control) {
     label.setFrameStyle(QFrame::Box | QFrame::Plain);
     label.setLineWidth(1);
   }
-  if (!look.transparent) {
+  // A transparent label fills nothing: the window's picture shows through.
+  if (layout::backgroundOf(control) == layout::Background::ButtonFace) {
     label.setBackgroundRole(QPalette::Button);
     label.setAutoFillBackground(true);
   }
-  shrinkToFit(label);
+  fitCaption(label, control);
   return label;
 }
 
@@ -69,7 +70,7 @@ QLineEdit& addTextBox(QWidget& window, const layout::Control& control) {
   QLineEdit& edit = place(new QLineEdit(fromUtf8(control.text), &window), control);
   edit.setMaxLength(std::numeric_limits<int>::max());
   edit.setAlignment(alignment(control.look.align));
-  if (control.look.buttonFace) {
+  if (layout::backgroundOf(control) == layout::Background::ButtonFace) {
     QPalette palette = edit.palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     edit.setPalette(palette);

@@ -1,6 +1,7 @@
+#include "system_settings.hpp"
+
 #include <array>
 
-#include "main_window.hpp"
 #include "utf16.hpp"
 
 namespace varnok::win32 {
@@ -21,6 +22,30 @@ void becomeDpiAware() {
   if (SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) == FALSE) {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
   }
+}
+
+UINT systemDpi() {
+  return GetDpiForSystem();
+}
+
+UINT dpiOf(HWND window) {
+  return GetDpiForWindow(window);
+}
+
+SIZE frameAround(SIZE client, DWORD style, UINT dpi) {
+  RECT frame{0, 0, client.cx, client.cy};
+  AdjustWindowRectExForDpi(&frame, style, FALSE, 0, dpi);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+HFONT createMessageFont(UINT dpi) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi) ==
+      FALSE) {
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  }
+  return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 }  // namespace varnok::win32

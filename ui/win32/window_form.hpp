@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "control_windows.hpp"
 #include "message_presenter.hpp"
 #include "ui/core/form.hpp"
+#include "window_controls.hpp"
 
 namespace varnok::win32 {
 
@@ -12,7 +12,7 @@ namespace varnok::win32 {
 // and the message box. UTF-8 on the calculation's side, UTF-16 on the window's.
 class WindowForm : public Form {
  public:
-  WindowForm(HWND owner, const ControlWindows& controls, MessagePresenter& presenter)
+  WindowForm(HWND owner, const WindowControls& controls, MessagePresenter& presenter)
       : owner_(owner), controls_(controls), presenter_(presenter) {}
 
   std::string text(Field field) const override;
@@ -22,7 +22,7 @@ class WindowForm : public Form {
 
  private:
   HWND owner_;
-  const ControlWindows& controls_;
+  const WindowControls& controls_;
   MessagePresenter& presenter_;
 };
 

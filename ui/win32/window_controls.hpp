@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "font_set.hpp"
+#include "fonts.hpp"
 #include "ui/core/form.hpp"
 #include "ui/layout/form_layout.hpp"
 
 namespace varnok::win32 {
 
-// The child windows of Form1, one for each control of the layout, indexed like
-// layout::controls(); the control identifier is firstControlId plus that index.
-class ControlWindows {
+// The child windows of Form1, one for each control of the description; the control identifier is
+// firstControlId plus the control's position in layout::controls().
+class WindowControls {
  public:
   static constexpr int firstControlId = 100;
 
@@ -31,19 +31,26 @@ class ControlWindows {
   static int idOf(std::string_view name);
 
   HWND of(std::string_view name) const;
-  HWND of(Field field) const;
-  HWND of(Option option) const;
-  // The layout's control behind a child window, or null for a window that is none of them.
+  HWND of(Field field) const { return fields_[field]; }
+  HWND of(Option option) const { return options_[option]; }
+  // The identifier of the button whose click runs the calculation.
+  int commandId() const { return commandId_; }
+  // The description's control behind a child window, or null for a window that is none of them.
   const layout::Control* controlOf(HWND window) const;
-  const layout::Control* controlOf(int id) const;
 
  private:
   void setFonts(FontSet& fonts, BOOL redraw) const;
 
-  std::vector<HWND> windows_;
+  std::vector<HWND> windows_;  // by position in layout::controls()
+  PerField<HWND> fields_;
+  PerOption<HWND> options_;
+  int commandId_ = 0;
 };
 
-// The layout's indices of the controls in the order the window creates them.
+// The description's positions of the controls in the order the window creates them.
 std::vector<std::size_t> creationOrder();
+
+// The one of left, centre and right that align names: DT_, SS_ and ES_ flags alike.
+DWORD byAlignment(layout::Align align, DWORD left, DWORD centre, DWORD right);
 
 }  // namespace varnok::win32

@@ -1,11 +1,10 @@
-#include "main_window.hpp"
+#include "calculator_window.hpp"
 
-#include <array>
 #include <utility>
 
 #include "accessible_names.hpp"
 #include "option_focus.hpp"
-#include "ui/core/calculation_run.hpp"
+#include "system_settings.hpp"
 #include "ui/core/texts.hpp"
 #include "utf16.hpp"
 
@@ -35,27 +34,26 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
 // The frame whose client area is Form1's at dpi.
 SIZE frameSize(UINT dpi) {
   const layout::Pixels client = layout::toPixels(layout::clientArea, static_cast<int>(dpi));
-  RECT frame{0, 0, client.width, client.height};
-  AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, 0, dpi);
-  return {frame.right - frame.left, frame.bottom - frame.top};
+  return frameAround({client.width, client.height}, frameStyle, dpi);
 }
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<MessagePresenter> presenter, std::string decimalSeparator)
+CalculatorWindow::CalculatorWindow(std::unique_ptr<MessagePresenter> presenter,
+                                   std::string decimalSeparator)
     : presenter_(std::move(presenter)), decimalSeparator_(std::move(decimalSeparator)) {}
 
-MainWindow::~MainWindow() {
+CalculatorWindow::~CalculatorWindow() {
   if (window_ != nullptr) {
     closing_ = true;
     DestroyWindow(window_);
   }
 }
 
-void MainWindow::create(HINSTANCE instance, int show) {
-  registerClass(instance, &MainWindow::procedure);
+void CalculatorWindow::create(HINSTANCE instance, int show) {
+  registerClass(instance, &CalculatorWindow::procedure);
   const std::wstring title = toUtf16(texts::appTitle);
-  const SIZE size = frameSize(GetDpiForSystem());
+  const SIZE size = frameSize(systemDpi());
   CreateWindowExW(0, className, title.c_str(), frameStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
                   size.cy, nullptr, nullptr, instance, this);
   build();
@@ -64,8 +62,8 @@ void MainWindow::create(HINSTANCE instance, int show) {
   UpdateWindow(window_);
 }
 
-void MainWindow::build() {
-  const UINT dpi = GetDpiForWindow(window_);
+void CalculatorWindow::build() {
+  const UINT dpi = dpiOf(window_);
   fonts_ = std::make_unique<FontSet>(dpi);
   controls_.create(window_, *fonts_);
   form_.emplace(window_, controls_, *presenter_);
@@ -75,63 +73,64 @@ void MainWindow::build() {
   // Category A is selected, and the focus starts on it once the window is active.
   SendMessageW(controls_.of(layout::optionAtStart), BM_SETCHECK, BST_CHECKED, 0);
   focus_ = controls_.of(layout::optionAtStart);
-  for (Option option : {Option::Option1, Option::Option2, Option::Option3, Option::Option4}) {
+  for (Option option : everyOption) {
     showFocusAroundButton(controls_.of(option));
   }
 }
 
-void MainWindow::changeDpi(UINT dpi, const RECT* suggested) {
-  auto fonts = std::make_unique<FontSet>(dpi);
-  controls_.place(*fonts);
-  // The old fonts are deleted only now that no control uses them.
-  fonts_ = std::move(fonts);
-  if (suggested != nullptr) {
-    SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                 suggested->right - suggested->left, suggested->bottom - suggested->top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  InvalidateRect(window_, nullptr, FALSE);
-}
-
-void MainWindow::command(int code, HWND control) {
-  if (control == nullptr || control != controls_.of("Command1")) {
-    return;
-  }
-  if (code == BN_CLICKED) {
-    runCalculation(*form_, decimalSeparator_);
-  } else if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
-    // While it has the focus the button is the default one, so Enter presses it as Space does.
-    const DWORD type = code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    SendMessageW(control, BM_SETSTYLE, type | BS_NOTIFY, TRUE);
-  }
-}
-
-bool MainWindow::activate(bool active, bool minimised) {
-  if (!active) {
-    const HWND focus = GetFocus();
-    if (focus != nullptr && IsChild(window_, focus) != FALSE) {
-      focus_ = focus;
-    }
-    return false;
-  }
-  if (minimised || focus_ == nullptr) {
-    return false;
-  }
-  SetFocus(focus_);
-  return true;
-}
-
-LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CalculatorWindow::procedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    auto* self =
+        static_cast<CalculatorWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = reinterpret_cast<CalculatorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) {
     return DefWindowProcW(window, message, wParam, lParam);
   }
   return self->handle(message, wParam, lParam);
+}
+
+LRESULT CalculatorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      return onCtlColor(message, wParam, lParam);
+    case WM_DRAWITEM:
+      onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel
+    case WM_PAINT:
+      onPaint();
+      return 0;
+    case WM_PRINTCLIENT:
+      onPrintClient(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_ACTIVATE:
+      if (onActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0)) {
+        return 0;
+      }
+      break;
+    case WM_NEXTDLGCTL:
+      onNextDlgCtl(wParam, lParam);
+      return 0;
+    case WM_DPICHANGED:
+      onDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_DESTROY:
+      onDestroy();
+      return 0;
+    case WM_NCDESTROY:
+      onNcDestroy();
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 }  // namespace varnok::win32

@@ -1,4 +1,4 @@
-#include "hills_painter.hpp"
+#include "hills_background.hpp"
 
 #include <cmath>
 #include <vector>
@@ -10,7 +10,7 @@ namespace {
 
 namespace hills = layout::hills;
 
-TRIVERTEX vertex(int x, int y, hills::Rgb colour) {
+TRIVERTEX vertex(LONG x, LONG y, hills::Rgb colour) {
   // TRIVERTEX takes 16-bit channels.
   return {x,
           y,
@@ -20,55 +20,52 @@ TRIVERTEX vertex(int x, int y, hills::Rgb colour) {
           0};
 }
 
-int pixelsAt(double fraction) {
-  return static_cast<int>(std::lround(fraction * hills::height));
+LONG rounded(double pixels) {
+  return static_cast<LONG>(std::lround(pixels));
 }
 
 // A vertical gradient from top to bottom across the whole width.
-void fillGradient(HDC dc, int top, int bottom, hills::Rgb from, hills::Rgb to) {
-  TRIVERTEX corners[2] = {vertex(0, top, from), vertex(hills::width, bottom, to)};
+void fillGradient(HDC dc, LONG width, LONG top, LONG bottom, hills::Rgb from, hills::Rgb to) {
+  TRIVERTEX corners[2] = {vertex(0, top, from), vertex(width, bottom, to)};
   GRADIENT_RECT rect{0, 1};
   GradientFill(dc, corners, 2, &rect, 1, GRADIENT_FILL_RECT_V);
 }
 
-void paintSky(HDC dc) {
+void paintSky(HDC dc, SIZE size) {
   for (std::size_t i = 1; i < hills::sky.size(); ++i) {
-    fillGradient(dc, pixelsAt(hills::sky[i - 1].at), pixelsAt(hills::sky[i].at),
-                 hills::sky[i - 1].colour, hills::sky[i].colour);
+    fillGradient(dc, size.cx, rounded(hills::sky[i - 1].at * size.cy),
+                 rounded(hills::sky[i].at * size.cy), hills::sky[i - 1].colour,
+                 hills::sky[i].colour);
   }
 }
 
-// The ridge's outline sampled every few pixels, closed along the bottom edge.
-std::vector<POINT> ridgeOutline(const hills::Ridge& ridge) {
-  std::vector<POINT> points{{0, hills::height}};
-  for (int x = 0; x <= hills::width; x += hills::sampleStep) {
-    points.push_back({x, static_cast<LONG>(std::lround(hills::outlineAt(ridge, x)))});
+// The ridge's shape at the picture's scale, filled with its gradient.
+void paintRidge(HDC dc, const hills::Ridge& ridge, double scale, SIZE size) {
+  std::vector<POINT> shape;
+  for (const hills::Point& point : hills::ridgeShape(ridge, scale)) {
+    shape.push_back({rounded(point.x), rounded(point.y)});
   }
-  points.push_back({hills::width, hills::height});
-  return points;
-}
-
-void paintRidge(HDC dc, const hills::Ridge& ridge) {
-  const std::vector<POINT> outline = ridgeOutline(ridge);
-  const HRGN region = CreatePolygonRgn(outline.data(), static_cast<int>(outline.size()), WINDING);
+  const HRGN region = CreatePolygonRgn(shape.data(), static_cast<int>(shape.size()), WINDING);
   SelectClipRgn(dc, region);
-  const auto top = static_cast<int>(std::lround(hills::gradientTop(ridge)));
-  fillGradient(dc, top, hills::height, ridge.top, ridge.bottom);
+  fillGradient(dc, size.cx, rounded(hills::gradientTop(ridge) * scale), size.cy, ridge.top,
+               ridge.bottom);
   SelectClipRgn(dc, nullptr);
   DeleteObject(region);
 }
 
 }  // namespace
 
-HillsPicture::HillsPicture() {
+HillsPicture::HillsPicture(UINT dpi) : dpi_(dpi) {
+  const layout::Pixels size = hills::sizeAt(static_cast<int>(dpi));
+  size_ = {size.width, size.height};
   const HDC screen = GetDC(nullptr);
   dc_ = CreateCompatibleDC(screen);
-  bitmap_ = CreateCompatibleBitmap(screen, hills::width, hills::height);
+  bitmap_ = CreateCompatibleBitmap(screen, size_.cx, size_.cy);
   ReleaseDC(nullptr, screen);
   previous_ = SelectObject(dc_, bitmap_);
-  paintSky(dc_);
+  paintSky(dc_, size_);
   for (const hills::Ridge& ridge : hills::ridges) {
-    paintRidge(dc_, ridge);
+    paintRidge(dc_, ridge, hills::scaleAt(static_cast<int>(dpi)), size_);
   }
   pattern_ = CreatePatternBrush(bitmap_);
 }
@@ -81,7 +78,7 @@ HillsPicture::~HillsPicture() {
 }
 
 void HillsPicture::paint(HDC dc, const RECT& area, POINT origin) const {
-  const RECT picture{0, 0, hills::width, hills::height};
+  const RECT picture{0, 0, size_.cx, size_.cy};
   RECT shown{};
   if (IntersectRect(&shown, &area, &picture) != FALSE) {
     BitBlt(dc, shown.left - origin.x, shown.top - origin.y, shown.right - shown.left,
@@ -89,8 +86,8 @@ void HillsPicture::paint(HDC dc, const RECT& area, POINT origin) const {
   }
   // Beyond the picture: the two bands to its right and below it, clipped to the area.
   const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
-  const RECT right{hills::width, area.top, area.right, area.bottom};
-  const RECT below{area.left, hills::height, area.right, area.bottom};
+  const RECT right{size_.cx, area.top, area.right, area.bottom};
+  const RECT below{area.left, size_.cy, area.right, area.bottom};
   for (const RECT& band : {right, below}) {
     RECT part{};
     if (IntersectRect(&part, &band, &area) != FALSE) {
@@ -101,7 +98,7 @@ void HillsPicture::paint(HDC dc, const RECT& area, POINT origin) const {
 }
 
 HBRUSH HillsPicture::backgroundOf(HDC dc, const RECT& area) const {
-  if (area.right > hills::width || area.bottom > hills::height) {
+  if (area.right > size_.cx || area.bottom > size_.cy) {
     return GetSysColorBrush(COLOR_BTNFACE);
   }
   // The pattern starts at the client area's corner, not the control's.

@@ -4,19 +4,22 @@
 
 namespace varnok::win32 {
 
-// The background picture, painted once with GDI into an 800 x 600 bitmap kept in a memory device
-// context; each paint copies the part it needs from there, so nothing is drawn twice on the
-// screen and nothing flickers.
+// The background picture at one resolution, painted once with GDI from the description's shapes
+// into a bitmap of its size there (800 x 600 pixels at 96 dpi, 1200 x 900 at 144) kept in a memory
+// device context; each paint copies the part it needs from there, so nothing is drawn twice on
+// the screen and nothing flickers.
 class HillsPicture {
  public:
-  HillsPicture();
+  explicit HillsPicture(UINT dpi);
   ~HillsPicture();
   HillsPicture(const HillsPicture&) = delete;
   HillsPicture& operator=(const HillsPicture&) = delete;
 
+  UINT dpi() const { return dpi_; }
+
   // Paints area, given in the client coordinates of the window, into dc, whose origin lies at
-  // origin in those coordinates: the picture one pixel to one screen pixel from the client area's
-  // upper-left corner, the button-face colour beyond it.
+  // origin in those coordinates: the picture from the client area's upper-left corner, the
+  // button-face colour beyond it, where the window has been made larger than the picture.
   void paint(HDC dc, const RECT& area, POINT origin = {0, 0}) const;
 
   // A brush that fills a control at area, in the client coordinates of the window, with what lies
@@ -25,6 +28,8 @@ class HillsPicture {
   HBRUSH backgroundOf(HDC dc, const RECT& area) const;
 
  private:
+  UINT dpi_;
+  SIZE size_;
   HDC dc_;
   HBITMAP bitmap_;
   HGDIOBJ previous_;
