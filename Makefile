@@ -6,6 +6,7 @@
 #   make package          the Debian package build/varnok_<version>_<arch>.deb
 #   make package-windows  the Windows downloads, build-windows/varnok-<version>-windows-x64.zip
 #                         and its installer -setup.exe
+#   make package-web      the web page in one file, build-web/varnok-<version>.html
 # werror comes first: the Windows build, the other targets of cmake/presets/cross.json and
 # WebAssembly under node (cmake/presets/web.json) compare their digests of shown digits with the
 # digest of its native build.
@@ -20,8 +21,8 @@ export CTEST_PARALLEL_LEVEL ?= $(JOBS)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversions run
 
-.PHONY: all run test build bench fuzz soak package package-windows package-test screenshot format \
-        tidy clean
+.PHONY: all run test build bench fuzz soak package package-windows package-web package-test \
+        screenshot format tidy clean
 
 all: build
 
@@ -78,6 +79,13 @@ package-windows:
 	scripts/install-deps package-windows
 	cmake --preset windows
 	cmake --build --preset windows --target windows_package
+
+# The web page in one self-contained file, WebAssembly inlined: open it from disk or put it on any
+# web server.
+package-web:
+	scripts/install-deps package-web
+	cmake --preset web
+	cmake --build --preset web --target web_package
 
 # The README's picture of the window after a completed run, drawn offscreen by the GUI test.
 screenshot:
