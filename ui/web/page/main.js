@@ -15,15 +15,17 @@ async function start() {
   document.title = description.title;
   const elements = buildForm(form, description);
   Object.assign(page, pageForm(form, description.title));
-  page.captionFits = (position, halfPoints) =>
-    captionFits(elements[position], description.controls[position], halfPoints);
   form.hidden = false;
+  const measurer = captionMeasurer(form);
+  page.captionFits = (position, halfPoints) =>
+    measurer.fits(description.controls[position], halfPoints);
   description.controls.forEach((control, position) => {
     if (control.kind === 'label') {
       const halfPoints = module._varnok_caption_half_points(position);
       elements[position].style.fontSize = cssFontSize(halfPoints);
     }
   });
+  measurer.remove();
   const separator = decimalSeparator();
   form.querySelector('#Command1').addEventListener('click', () => {
     module.ccall('varnok_calculate', null, ['string'], [separator]);
