@@ -37,7 +37,7 @@ describe(`Form1 in ${browserName}`, () => {
     assert.equal(await form.focused(), 'Option1');
   });
 
-  it('moves the focus in the tab order with Tab, the category group as one stop', async () => {
+  it('moves the focus in the tab order with Tab, the category group as one stop, the arrows in it', async () => {
     await fresh();
     const stops = description.tabOrder.filter((name) => !/^Option[234]$/.test(name));
     const visited = [];
@@ -54,6 +54,10 @@ describe(`Form1 in ${browserName}`, () => {
     await form.page.keyboard.press('Tab');
     await form.page.keyboard.up('Shift');
     assert.equal(await form.focused(), 'Option3');
+    // The arrows move the selection within the group.
+    await form.page.keyboard.press('ArrowDown');
+    assert.equal(await form.focused(), 'Option4');
+    assert.equal(await (await form.control('Option4')).evaluate((e) => e.checked), true);
   });
 
   it('shows the worked example\'s six results and no message', async () => {
