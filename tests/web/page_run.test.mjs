@@ -84,6 +84,20 @@ describe(`Form1 in ${browserName}`, () => {
     }
   });
 
+  it('announces a message as an alert dialog named by its caption', async () => {
+    await fresh();
+    await form.calculate();  // Text1 is empty at start: the error exit
+    const dialog = await form.byRole('alertdialog', description.title);
+    assert.equal(await dialog.evaluate((e) => e.open), true);
+    if (browserName === 'chromium') {
+      // Chromium's accessibility tree also gives the message as the dialog's description.
+      const tree = await form.page.accessibility.snapshot({root: dialog});
+      const heightEmpty = cases.exits.find((exit) => exit.name === 'height empty');
+      assert.equal(tree.description, heightEmpty.message);
+    }
+    await form.dismiss('Enter');
+  });
+
   it('ignores what was typed into the result fields', async () => {
     await fresh();
     await form.type(cases.worked.inputs);
