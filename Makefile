@@ -6,9 +6,11 @@
 #   make package          the Debian package build/varnok_<version>_<arch>.deb
 #   make package-windows  the Windows downloads, build-windows/varnok-<version>-windows-x64.zip
 #                         and its installer -setup.exe
-# werror comes first: the Windows build and the other targets of cmake/presets/cross.json compare
-# their digests of shown digits with the digest of its native build.
-TEST_WORKFLOWS = werror asan asan-window fuzz windows clang-libcxx linux-aarch64 linux-i386
+#   make package-web      the web page in one file, build-web/varnok-<version>.html
+# werror comes first: the Windows build, the other targets of cmake/presets/cross.json and
+# WebAssembly under node (cmake/presets/web.json) compare their digests of shown digits with the
+# digest of its native build.
+TEST_WORKFLOWS = werror asan asan-window fuzz windows clang-libcxx linux-aarch64 linux-i386 web
 
 # cmake --build and ctest take their parallelism from these when a preset names none.
 JOBS ?= $(shell nproc)
@@ -19,8 +21,8 @@ export CTEST_PARALLEL_LEVEL ?= $(JOBS)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = conversions run
 
-.PHONY: all run test build bench fuzz soak package package-windows package-test screenshot format \
-        tidy clean
+.PHONY: all run test build bench fuzz soak package package-windows package-web package-test \
+        screenshot format tidy clean
 
 all: build
 
@@ -77,6 +79,13 @@ package-windows:
 	scripts/install-deps package-windows
 	cmake --preset windows
 	cmake --build --preset windows --target windows_package
+
+# The web page in one self-contained file, WebAssembly inlined: open it from disk or put it on any
+# web server.
+package-web:
+	scripts/install-deps package-web
+	cmake --preset web
+	cmake --build --preset web --target web_package
 
 # The README's picture of the window after a completed run, drawn offscreen by the GUI test.
 screenshot:

@@ -14,11 +14,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "bit_cast.hpp"
 #include "double_double.hpp"
 
 namespace varnok {
@@ -136,7 +136,7 @@ DD ln(double x) {
 // Half a unit in the last place of a positive normal x: its power of two, times 2^-53.
 double halfUlp(double x) {
   constexpr std::uint64_t exponentBits = 0x7ff0000000000000;
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & exponentBits) * 0x1p-53;
+  return bit_cast<double>(bit_cast<std::uint64_t>(x) & exponentBits) * 0x1p-53;
 }
 
 // (r.hi + r.lo) 2^scale rounded once to the nearest double, ties to even: on the grid of the normal

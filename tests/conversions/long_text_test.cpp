@@ -3,7 +3,6 @@
 // direction, so a digit lost or a rest ignored gives the neighbouring double.
 #include <mpfr.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/bit_cast.hpp"
 #include "ui/core/number_text.hpp"
 
 namespace varnok {
@@ -59,11 +59,11 @@ TEST(LongText, DigitsBeyondTheKeptOnesDecideRoundingAtHalfwayPoints) {
   // The lower of two neighbouring doubles: at the smallest subnormal, at 1, at the largest
   // subnormal with an even last bit (whose halfway point has the most digits a double's halfway
   // point has, 768) and at the largest double, whose halfway point is where overflow begins.
-  const double lowers[] = {0.0, 1.0, std::bit_cast<double>(std::uint64_t{0x000FFFFFFFFFFFFE}),
+  const double lowers[] = {0.0, 1.0, bit_cast<double>(std::uint64_t{0x000FFFFFFFFFFFFE}),
                            std::numeric_limits<double>::max()};
   for (const double lower : lowers) {
     const double upper = std::nextafter(lower, std::numeric_limits<double>::infinity());
-    const bool lowerEven = (std::bit_cast<std::uint64_t>(lower) & 1) == 0;
+    const bool lowerEven = (bit_cast<std::uint64_t>(lower) & 1) == 0;
     const Halfway h = halfwayAbove(lower);
     std::string below = h.mantissa;
     ASSERT_NE(below.back(), '.');  // the last digit is nonzero: one less is just below

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "calc/bit_cast.hpp"
 #include "ui/core/number_text.hpp"
 
 namespace varnok {
@@ -38,7 +38,7 @@ void expectRoundTrip(double x, std::string_view separator) {
 TEST(RoundTrip, RandomBitPatternsReadBackRoundedToFifteenDigits) {
   std::mt19937_64 random(20261211);
   for (int i = 0; i < 200000; ++i) {
-    const double x = std::bit_cast<double>(random());
+    const double x = bit_cast<double>(random());
     if (std::isfinite(x)) {
       expectRoundTrip(x, i % 2 == 0 ? "." : ",");
     }

@@ -1,8 +1,9 @@
 #include "digest_line.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "calc/bit_cast.hpp"
 
 namespace varnok::digest {
 namespace {
@@ -39,7 +40,7 @@ std::string bits(double x) {
   if (std::isnan(x)) {
     return "nan";
   }
-  const auto value = std::bit_cast<std::uint64_t>(x);
+  const auto value = bit_cast<std::uint64_t>(x);
   std::string out;
   for (unsigned shift = 64; shift > 0;) {
     shift -= 4;

@@ -1,7 +1,8 @@
 #include "random_double.hpp"
 
 #include <array>
-#include <bit>
+
+#include "calc/bit_cast.hpp"
 
 namespace varnok::digest {
 namespace {
@@ -21,7 +22,7 @@ double anyFinite(Generator& g) {
   while ((pattern & exponentMask) == exponentMask) {
     pattern = g.next();
   }
-  return std::bit_cast<double>(pattern);
+  return bit_cast<double>(pattern);
 }
 
 double withBinaryExponent(Generator& g, int exponent) {
@@ -30,10 +31,10 @@ double withBinaryExponent(Generator& g, int exponent) {
     // Subnormal: the significand's leading one sits 1074 + exponent places up.
     const auto shift = static_cast<unsigned>(exponent + 1074);
     const std::uint64_t lead = std::uint64_t{1} << shift;
-    return std::bit_cast<double>(lead | (significand & (lead - 1)));
+    return bit_cast<double>(lead | (significand & (lead - 1)));
   }
   const int biased = exponent + 1023;
-  return std::bit_cast<double>((static_cast<std::uint64_t>(biased) << 52U) | significand);
+  return bit_cast<double>((static_cast<std::uint64_t>(biased) << 52U) | significand);
 }
 
 double decimalQuotient(std::uint64_t units, int k) {
@@ -45,8 +46,8 @@ double decimalProduct(std::uint64_t units, int k) {
 }
 
 double stepped(double x, std::int64_t steps) {
-  const auto pattern = std::bit_cast<std::uint64_t>(x);
-  return std::bit_cast<double>(pattern + static_cast<std::uint64_t>(steps));
+  const auto pattern = bit_cast<std::uint64_t>(x);
+  return bit_cast<double>(pattern + static_cast<std::uint64_t>(steps));
 }
 
 }  // namespace varnok::digest

@@ -4,6 +4,8 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <psapi.h>
+#elif defined(__EMSCRIPTEN__)
+#include <malloc.h>
 #else
 #include <fstream>
 #include <string>
@@ -20,6 +22,15 @@ std::optional<long> residentKiB() {
     return std::nullopt;
   }
   return static_cast<long>(counters.WorkingSetSize / 1024);
+}
+
+#elif defined(__EMSCRIPTEN__)
+
+// WebAssembly: the program's memory is its linear memory, which never shrinks, inside node, whose
+// own resident memory rises and falls by megabytes as it compiles and collects. What a leak grows
+// is the heap that malloc has handed out and not taken back.
+std::optional<long> residentKiB() {
+  return static_cast<long>(mallinfo().uordblks / 1024);
 }
 
 #else

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "number_text.hpp"
@@ -61,12 +62,26 @@ int exponentOf(std::string_view exponent) {
   return exponent.starts_with('-') ? -value : value;
 }
 
+// x in scientific form with fourteen decimals, correctly rounded, into buffer; returns the end of
+// the text, which is all that is read (to_chars writes no terminating zero).
+char* scientific14(std::array<char, 32>& buffer, double x) {
+#if !defined(VARNOK_LACKS_TO_CHARS_DOUBLE)
+  return std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                       std::chars_format::scientific, significantDigits - 1)
+      .ptr;
+#else
+  // This standard library lacks std::to_chars for double (libc++ before 14, emscripten's among
+  // them). The standard defines that overload as printf's %.*e, which gives the same digits; the
+  // decimal point is the C locale's, one character that split() skips whatever it is (musl,
+  // emscripten's C library, always writes a full stop).
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", significantDigits - 1, x);
+  return buffer.data() + std::clamp(length, 0, static_cast<int>(buffer.size()) - 1);
+#endif
+}
+
 Rounded roundedTo15(double x) {
-  // Correctly rounded; no terminating zero is written, so only [buffer, end) is read.
   std::array<char, 32> buffer;
-  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                        std::chars_format::scientific, significantDigits - 1)
-                              .ptr;
+  const char* const end = scientific14(buffer, x);
   const Scientific parts = split({buffer.data(), static_cast<std::size_t>(end - buffer.data())});
   Rounded r{};
   r.negative = parts.negative;

@@ -1,0 +1,71 @@
+// The page's cost in headless Chromium: from navigation to a page that can run a calculation,
+// against a bare page with one label, loaded alternately; one complete run in the page, from the
+// click to the six results; the page's size gzipped. "Can run a calculation" is the page's own
+// mark varnok-ready: the WebAssembly instantiated, Form1 built and its captions fitted, the
+// button's handler in place; the bare page sets the same mark once its label is parsed.
+//   node load.mjs VARNOK_HTML BARE_HTML [LOADS]   (bench/web/run)
+import fs from 'node:fs';
+import {pathToFileURL} from 'node:url';
+import zlib from 'node:zlib';
+import {launch} from './browsers.mjs';
+
+const [page, bare, loadsArgument] = process.argv.slice(2);
+const loads = Number(loadsArgument ?? 15);
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+async function loadTime(tab, url) {
+  await tab.goto(url);
+  await tab.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  return tab.evaluate(() => performance.getEntriesByName('varnok-ready')[0].startTime);
+}
+
+// The worked example in the fields, then batches of clicks, each run synchronous in its click;
+// a batch is timed as a whole, since a page's clock may be as coarse as 0.1 ms.
+async function runTime(tab, batches, runs) {
+  await tab.goto(pathToFileURL(page).href);
+  await tab.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  return tab.evaluate((batches, runs) => {
+    const worked = {Text1: '10', Text2: '0.3', Text6: '0', Text4: '10', Text9: '1000',
+      Text5: '100', Text10: '1000'};
+    for (const [name, text] of Object.entries(worked)) {
+      document.getElementById(name).value = text;
+    }
+    const button = document.getElementById('Command1');
+    const times = [];
+    for (let batch = 0; batch < batches; batch++) {
+      const start = performance.now();
+      for (let run = 0; run < runs; run++) {
+        button.click();
+      }
+      times.push((performance.now() - start) / runs);
+    }
+    return {times, results: document.getElementById('Text15').value};
+  }, batches, runs);
+}
+
+const session = await launch('chromium');
+try {
+  const tab = await session.browser.newPage();
+  const times = {page: [], bare: []};
+  await loadTime(tab, pathToFileURL(page).href);  // the browser's own first start, not counted
+  for (let load = 0; load < loads; load++) {
+    times.page.push(await loadTime(tab, pathToFileURL(page).href));
+    times.bare.push(await loadTime(tab, pathToFileURL(bare).href));
+  }
+  const run = await runTime(tab, 21, 100);
+  const gzipped = zlib.gzipSync(fs.readFileSync(page), {level: 9}).length;
+  const [pageMedian, bareMedian] = [median(times.page), median(times.bare)];
+  console.log(`loads: ${loads} of each, alternately, in ${await session.browser.version()}`);
+  console.log(`page ready: median ${pageMedian.toFixed(1)} ms (${times.page.map((t) => t.toFixed(0)).join(' ')})`);
+  console.log(`bare page:  median ${bareMedian.toFixed(1)} ms (${times.bare.map((t) => t.toFixed(0)).join(' ')})`);
+  console.log(`ratio: ${(pageMedian / bareMedian).toFixed(2)}`);
+  console.log(`one complete run (click to the six results, Text15 ${run.results}): ` +
+    `${(median(run.times) * 1000).toFixed(1)} µs, median of ${run.times.length} batches of 100`);
+  console.log(`varnok.html: ${fs.statSync(page).size} bytes, ${gzipped} gzipped (gzip -9)`);
+} finally {
+  await session.close();
+}

@@ -1,0 +1,53 @@
+// Debian's Chromium and Firefox ESR, headless, driven by puppeteer-core, which downloads no
+// browser. Each test program launches a browser once and opens a page per test: a launch takes
+// seconds, a page milliseconds.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+// language: the browser's preferred language, which decides navigator.language; profile: a new
+// folder for the browser's own files.
+const launchers = {
+  chromium: (language, profile) => puppeteer.launch({
+    browser: 'chrome',
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    // Root may not use Chromium's sandbox; the resolver rule keeps it from looking up the hosts of
+    // its own services, which this network does not reach.
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
+      '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1',
+      ...(language ? [`--accept-lang=${language}`] : [])],
+  }),
+  // Over WebDriver BiDi; no name lookups at all, file:// and 127.0.0.1 still load.
+  firefox: (language, profile) => puppeteer.launch({
+    browser: 'firefox',
+    executablePath: '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profile,
+    extraPrefsFirefox: {
+      'network.dns.disabled': true,
+      ...(language ? {'intl.accept_languages': language} : {}),
+    },
+  }),
+};
+
+export const browserNames = Object.keys(launchers);
+
+export async function launch(name, {language} = {}) {
+  const launcher = launchers[name];
+  if (!launcher) {
+    throw new Error(`no browser ${name}: one of ${browserNames.join(', ')}`);
+  }
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `varnok-web-${name}-`));
+  const browser = await launcher(language, profile);
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      fs.rmSync(profile, {recursive: true, force: true});
+    },
+  };
+}

@@ -1,0 +1,33 @@
+// What the tests type and expect, written by web_cases from the C++ the other windows' tests use
+// (tests/support): the description, the worked example, the exit table, the soak's runs. The
+// page under test and the browser come from the environment that ctest sets.
+import fs from 'node:fs';
+import {pathToFileURL} from 'node:url';
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) {
+    throw new Error(`${name} is not set: run the web tests through ctest (preset web)`);
+  }
+  return value;
+}
+
+export const cases = JSON.parse(fs.readFileSync(required('VARNOK_CASES'), 'utf8'));
+export const description = cases.description;
+export const pagePath = required('VARNOK_PAGE');
+export const pageUrl = pathToFileURL(pagePath).href;
+export const browserName = required('VARNOK_BROWSER');
+
+export function controlNamed(name) {
+  const control = description.controls.find((c) => c.name === name);
+  if (!control) {
+    throw new Error(`the description has no control ${name}`);
+  }
+  return control;
+}
+
+// The middle of a control's place, in CSS pixels from the client area's upper-left corner.
+export function centreOf(name) {
+  const [left, top, width, height] = controlNamed(name).place;
+  return {x: left + width / 2, y: top + height / 2};
+}

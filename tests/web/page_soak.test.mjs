@@ -1,0 +1,64 @@
+// 2,000 runs through the page in one browser, Chromium, whose DevTools protocol counts the page's
+// elements, listeners and script heap: every exit of the shared table and completed runs in the
+// four categories in turn (the soak's own cases), each clicked with the mouse and each message
+// dismissed with Enter. The inputs are set directly, not typed: the other tests type. What the
+// WebAssembly heap does over many runs is the soak's under node (soak_memory_tests).
+import assert from 'node:assert/strict';
+import {after, before, describe, it} from 'node:test';
+import {launch} from './browsers.mjs';
+import {browserName, cases, pageUrl} from './cases.mjs';
+import {FormPage} from './form_page.mjs';
+
+const runs = 2000;
+const warmUp = 200;
+
+async function metrics(client) {
+  await client.send('HeapProfiler.collectGarbage');
+  const {metrics: all} = await client.send('Performance.getMetrics');
+  const byName = Object.fromEntries(all.map(({name, value}) => [name, value]));
+  return {nodes: byName.Nodes, listeners: byName.JSEventListeners, heap: byName.JSHeapUsedSize};
+}
+
+describe(`${runs} runs through the page in ${browserName}`, () => {
+  let session;
+  let form;
+  before(async () => {
+    session = await launch(browserName);
+    form = await FormPage.open(session.browser, pageUrl);
+  });
+  after(async () => session.close());
+
+  it('shows every run\'s results or message, and its page does not grow', async () => {
+    const client = await form.page.createCDPSession();
+    await client.send('Performance.enable');
+    let settled;
+    for (let run = 0; run < runs; run++) {
+      const soakCase = cases.soak[run % cases.soak.length];
+      await form.page.evaluate((inputs) => {
+        for (const [name, text] of inputs) {
+          document.getElementById(name).value = text;
+        }
+      }, soakCase.inputs);
+      await form.choose(soakCase.option);
+      await form.clickAt('Command1');
+      const message = await form.message();
+      assert.equal(message?.text ?? '', soakCase.message, `run ${run}`);
+      if (message) {
+        await form.dismiss('Enter');
+      }
+      assert.deepEqual(await form.page.evaluate((names) =>
+        names.map((name) => document.getElementById(name).value), cases.resultFields),
+      soakCase.results, `run ${run}`);
+      if (run + 1 === warmUp) {
+        settled = await metrics(client);
+      }
+    }
+    const end = await metrics(client);
+    assert.equal(end.nodes, settled.nodes, 'elements');
+    assert.equal(end.listeners, settled.listeners, 'event listeners');
+    assert.ok(end.heap - settled.heap < 1024 * 1024,
+      `script heap grew by ${end.heap - settled.heap} bytes`);
+    assert.deepEqual(form.errors, []);
+    await client.detach();
+  });
+});

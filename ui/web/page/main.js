@@ -1,0 +1,41 @@
+// Loads the calculation (WebAssembly, inlined in this page), builds Form1 from its description,
+// sets each caption's size by the description's fitting policy, and runs the calculation on a
+// click of Command1 with the decimal separator of the browser's language. The page is ready, and
+// says so in data-state and a performance mark, once a click would run a calculation.
+function decimalSeparator() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  return parts.find((part) => part.type === 'decimal').value;
+}
+
+async function start() {
+  const form = document.querySelector('main.client');
+  const page = {};
+  const module = await createVarnokModule({page});
+  const description = JSON.parse(module.ccall('varnok_description', 'string', [], []));
+  document.title = description.title;
+  const elements = buildForm(form, description);
+  Object.assign(page, pageForm(form, description.title));
+  form.hidden = false;
+  const measurer = captionMeasurer(form);
+  page.captionFits = (position, halfPoints) =>
+    measurer.fits(description.controls[position], halfPoints);
+  description.controls.forEach((control, position) => {
+    if (control.kind === 'label') {
+      const halfPoints = module._varnok_caption_half_points(position);
+      elements[position].style.fontSize = cssFontSize(halfPoints);
+    }
+  });
+  measurer.remove();
+  const separator = decimalSeparator();
+  form.querySelector('#Command1').addEventListener('click', () => {
+    module.ccall('varnok_calculate', null, ['string'], [separator]);
+  });
+  form.querySelector(`#${description.tabOrder[0]}`).focus();
+  document.documentElement.dataset.state = 'ready';
+  performance.mark('varnok-ready');
+}
+
+start().catch((error) => {
+  document.documentElement.dataset.state = 'failed';
+  throw error;
+});
