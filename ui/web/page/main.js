@@ -15,10 +15,8 @@ async function start() {
   document.title = description.title;
   const elements = buildForm(form, description);
   Object.assign(page, pageForm(form, description.title));
-  form.hidden = false;
-  const measurer = captionMeasurer(form);
-  page.captionFits = (position, halfPoints) =>
-    measurer.fits(description.controls[position], halfPoints);
+  const measurer = captionMeasurer(form, description.controls);
+  page.captionFits = measurer.fits;
   description.controls.forEach((control, position) => {
     if (control.kind === 'label') {
       const halfPoints = module._varnok_caption_half_points(position);
@@ -26,6 +24,7 @@ async function start() {
     }
   });
   measurer.remove();
+  form.hidden = false;
   const separator = decimalSeparator();
   form.querySelector('#Command1').addEventListener('click', () => {
     module.ccall('varnok_calculate', null, ['string'], [separator]);
