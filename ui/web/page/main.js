@@ -7,11 +7,18 @@ function decimalSeparator() {
   return parts.find((part) => part.type === 'decimal').value;
 }
 
+// The description's JSON, read from the module's memory in one decoding: its length is known.
+function moduleDescription(module) {
+  const address = module._varnok_description();
+  const bytes = module.HEAPU8.subarray(address, address + module._varnok_description_size());
+  return JSON.parse(new TextDecoder().decode(bytes));
+}
+
 async function start() {
   const form = document.querySelector('main.client');
   const page = {};
   const module = await createVarnokModule({page});
-  const description = JSON.parse(module.ccall('varnok_description', 'string', [], []));
+  const description = moduleDescription(module);
   document.title = description.title;
   const elements = buildForm(form, description);
   Object.assign(page, pageForm(form, description.title));
