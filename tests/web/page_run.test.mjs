@@ -1,6 +1,7 @@
 // Form1 in the browser as a user meets it: the texts at start, the focus and the tab order, the
 // worked example typed and clicked, every exit of the shared table with its message, the keys
-// of the button and of the message, the category, full-width digits and a German browser.
+// of the button and of the message, the category, full-width digits, a German browser and an
+// older one that decodes the module's bytes in script.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 import {launch} from './browsers.mjs';
@@ -69,6 +70,21 @@ describe(`Form1 in ${browserName}`, () => {
     assert.deepEqual(cases.worked.results.slice(0, 4), ['1', '1.4', '3.5375', '11.4716']);
     // "11.4716" is wider than its box: it is shown from its first digit.
     assert.equal(await (await form.control('Text15')).evaluate((e) => e.scrollLeft), 0);
+  });
+
+  it('starts and runs in a browser that cannot decode hex in one call, as before Chrome 140', async () => {
+    const older = await FormPage.open(session.browser, pageUrl, {
+      beforeLoad: () => delete Uint8Array.fromHex,
+    });
+    try {
+      assert.equal(await older.page.evaluate(() => 'fromHex' in Uint8Array), false);
+      await older.type(cases.worked.inputs);
+      await older.calculate();
+      assert.deepEqual(await older.texts(resultFields), cases.worked.results);
+      assert.deepEqual(older.errors, []);
+    } finally {
+      await older.close();
+    }
   });
 
   it('runs from the keyboard: Space and Enter on the focused button', async () => {

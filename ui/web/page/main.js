@@ -7,6 +7,20 @@ function decimalSeparator() {
   return parts.find((part) => part.type === 'decimal').value;
 }
 
+// The module's bytes from their hex in the page, in one call where the browser can (Chrome 140,
+// Firefox 133, Safari 18.2 and later).
+function moduleBytes() {
+  const hex = document.getElementById('module-bytes').text;
+  if (Uint8Array.fromHex) {
+    return Uint8Array.fromHex(hex);
+  }
+  const bytes = new Uint8Array(hex.length / 2);
+  for (let at = 0; at < bytes.length; at++) {
+    bytes[at] = parseInt(hex.substr(2 * at, 2), 16);
+  }
+  return bytes;
+}
+
 // The description's JSON, read from the module's memory in one decoding: its length is known.
 function moduleDescription(module) {
   const address = module._varnok_description();
@@ -17,7 +31,7 @@ function moduleDescription(module) {
 async function start() {
   const form = document.querySelector('main.client');
   const page = {};
-  const module = await createVarnokModule({page});
+  const module = await createVarnokModule({page, wasmBinary: moduleBytes()});
   const description = moduleDescription(module);
   document.title = description.title;
   const elements = buildForm(form, description);
