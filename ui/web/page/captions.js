@@ -26,37 +26,58 @@ function spanFits(measure, control) {
   return measure.scrollWidth <= width && size.width <= width && size.height <= height;
 }
 
-// Most captions fit at their own size, so every label is measured at it at once, in one layout:
-// the spans are absolutely placed and cannot move one another. A smaller size, tried only for a
-// caption that does not fit, is measured afresh, one layout of the box for each.
+// Sizes measured together, in one layout of the box: the spans are absolutely placed and cannot
+// move one another. Each answer is kept by label and size.
 function captionMeasurer(form, controls) {
   const box = document.createElement('div');
   box.className = 'measuring';
   box.setAttribute('aria-hidden', 'true');
   box.style.setProperty('--kaiti', form.style.getPropertyValue('--kaiti'));
-  const atOwnSize = new Map();
-  controls.forEach((control, position) => {
-    if (control.kind === 'label') {
-      atOwnSize.set(position, measuringSpan(control, control.font.halfPoints));
-    }
-  });
-  box.append(...atOwnSize.values());
   form.after(box);
-  const fitsAtOwnSize = new Map(
-    [...atOwnSize].map(([position, measure]) => [position, spanFits(measure, controls[position])]));
-  box.replaceChildren();
+  const answers = new Map();
+  const key = (position, halfPoints) => `${position} ${halfPoints}`;
   return {
-    fits(position, halfPoints) {
-      const control = controls[position];
-      if (halfPoints === control.font.halfPoints && fitsAtOwnSize.has(position)) {
-        return fitsAtOwnSize.get(position);
-      }
-      const measure = measuringSpan(control, halfPoints);
-      box.append(measure);
-      const fits = spanFits(measure, control);
-      measure.remove();
-      return fits;
+    measure(questions) {
+      const spans = questions.map(([position, halfPoints]) =>
+        measuringSpan(controls[position], halfPoints));
+      box.append(...spans);
+      questions.forEach(([position, halfPoints], index) => {
+        answers.set(key(position, halfPoints), spanFits(spans[index], controls[position]));
+      });
+      box.replaceChildren();
     },
+    answer: (position, halfPoints) => answers.get(key(position, halfPoints)),
     remove: () => box.remove(),
   };
+}
+
+// Every label's size in half points, by the description's policy (fittingHalfPoints), asked
+// through page.captionFits. Most captions fit at their own size, so all are measured at it first,
+// at once. The policy is then asked for each caption in rounds, answered from what has been
+// measured; the first size it asks about that has not been is noted, and that caption's answer set
+// aside. The noted sizes are measured together and those captions asked again, until the policy
+// has asked only about measured sizes: a layout a round, not one a size.
+function fitCaptions(module, page, controls, measurer) {
+  let open = controls.flatMap((control, position) => (control.kind === 'label' ? [position] : []));
+  measurer.measure(open.map((position) => [position, controls[position].font.halfPoints]));
+  const sizes = new Map();
+  while (open.length !== 0) {
+    const unmeasured = new Map();
+    page.captionFits = (position, halfPoints) => {
+      const fits = measurer.answer(position, halfPoints);
+      if (fits === undefined && !unmeasured.has(position)) {
+        unmeasured.set(position, halfPoints);
+      }
+      return fits === true;
+    };
+    for (const position of open) {
+      const halfPoints = module._varnok_caption_half_points(position);
+      if (!unmeasured.has(position)) {
+        sizes.set(position, halfPoints);
+      }
+    }
+    measurer.measure([...unmeasured]);
+    open = [...unmeasured.keys()];
+  }
+  return sizes;
 }

@@ -37,14 +37,11 @@ async function start() {
   const elements = buildForm(form, description);
   Object.assign(page, pageForm(form, description.title));
   const measurer = captionMeasurer(form, description.controls);
-  page.captionFits = measurer.fits;
-  description.controls.forEach((control, position) => {
-    if (control.kind === 'label') {
-      const halfPoints = module._varnok_caption_half_points(position);
-      elements[position].style.fontSize = cssFontSize(halfPoints);
-    }
-  });
+  const sizes = fitCaptions(module, page, description.controls, measurer);
   measurer.remove();
+  for (const [position, halfPoints] of sizes) {
+    elements[position].style.fontSize = cssFontSize(halfPoints);
+  }
   form.hidden = false;
   const separator = decimalSeparator();
   form.querySelector('#Command1').addEventListener('click', () => {
