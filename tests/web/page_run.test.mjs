@@ -72,12 +72,12 @@ describe(`Form1 in ${browserName}`, () => {
     assert.equal(await (await form.control('Text15')).evaluate((e) => e.scrollLeft), 0);
   });
 
-  it('starts and runs in a browser that cannot decode hex in one call, as before Chrome 140', async () => {
+  it('starts and runs in a browser that cannot decode base64 in one call, as before Chrome 140', async () => {
     const older = await FormPage.open(session.browser, pageUrl, {
-      beforeLoad: () => delete Uint8Array.fromHex,
+      beforeLoad: () => delete Uint8Array.fromBase64,
     });
     try {
-      assert.equal(await older.page.evaluate(() => 'fromHex' in Uint8Array), false);
+      assert.equal(await older.page.evaluate(() => 'fromBase64' in Uint8Array), false);
       await older.type(cases.worked.inputs);
       await older.calculate();
       assert.deepEqual(await older.texts(resultFields), cases.worked.results);

@@ -7,16 +7,17 @@ function decimalSeparator() {
   return parts.find((part) => part.type === 'decimal').value;
 }
 
-// The module's bytes from their hex in the page, in one call where the browser can (Chrome 140,
-// Firefox 133, Safari 18.2 and later).
+// The module's bytes from their base64 in the page, in one call where the browser can (Chrome
+// 140, Firefox 133, Safari 18.2 and later).
 function moduleBytes() {
-  const hex = document.getElementById('module-bytes').text;
-  if (Uint8Array.fromHex) {
-    return Uint8Array.fromHex(hex);
+  const base64 = document.getElementById('module-bytes').text;
+  if (Uint8Array.fromBase64) {
+    return Uint8Array.fromBase64(base64);
   }
-  const bytes = new Uint8Array(hex.length / 2);
-  for (let at = 0; at < bytes.length; at++) {
-    bytes[at] = parseInt(hex.substr(2 * at, 2), 16);
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let at = 0; at < text.length; at++) {
+    bytes[at] = text.charCodeAt(at);
   }
   return bytes;
 }
