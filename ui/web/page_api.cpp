@@ -32,7 +32,9 @@ extern "C" {
 
 // The description's UTF-8 text and its length in bytes: the page decodes the text in one call
 // instead of first looking for its end a byte at a time.
-EMSCRIPTEN_KEEPALIVE const char* varnok_description() { return description().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* varnok_description() {
+  return description().c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE int varnok_description_size() {
   return static_cast<int>(description().size());
