@@ -105,6 +105,9 @@ describe(`Form1 in ${browserName}`, () => {
     await form.calculate();  // Text1 is empty at start: the error exit
     const dialog = await form.byRole('alertdialog', description.title);
     assert.equal(await dialog.evaluate((e) => e.open), true);
+    // The box is outside the client area, yet in the window's KaiTi faces, not the browser's serif.
+    const family = await dialog.evaluate((e) => getComputedStyle(e).fontFamily);
+    assert.equal(family.replaceAll('"', '').split(', ')[0], description.faces[0]);
     if (browserName === 'chromium') {
       // Chromium's accessibility tree also gives the message as the dialog's description.
       const tree = await form.page.accessibility.snapshot({root: dialog});

@@ -32,7 +32,6 @@ function captionMeasurer(form, controls) {
   const box = document.createElement('div');
   box.className = 'measuring';
   box.setAttribute('aria-hidden', 'true');
-  box.style.setProperty('--kaiti', form.style.getPropertyValue('--kaiti'));
   form.after(box);
   const answers = new Map();
   const key = (position, halfPoints) => `${position} ${halfPoints}`;
