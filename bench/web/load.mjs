@@ -2,9 +2,12 @@
 // against a bare page with one label, loaded alternately; one complete run in the page, from the
 // click to the six results; the page's size gzipped. "Can run a calculation" is the page's own
 // mark varnok-ready: the WebAssembly instantiated, Form1 built and its captions fitted, the
-// button's handler in place; the bare page sets the same mark once its label is parsed.
+// button's handler in place; the bare page sets the same mark once its label is parsed. For
+// information, not the yardstick: the bare page with its label in the page's KaiTi face and size,
+// the part of the difference that is the face itself.
 //   node load.mjs VARNOK_HTML BARE_HTML [LOADS]   (bench/web/run)
 import fs from 'node:fs';
+import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import zlib from 'node:zlib';
 import {launch} from './browsers.mjs';
@@ -21,6 +24,21 @@ async function loadTime(tab, url) {
   await tab.goto(url);
   await tab.waitForFunction(() => document.documentElement.dataset.state === 'ready');
   return tab.evaluate(() => performance.getEntriesByName('varnok-ready')[0].startTime);
+}
+
+// bare.html with its label in the font the page gives the same caption, beside it.
+async function kaiTiBare(tab) {
+  await tab.goto(pathToFileURL(page).href);
+  await tab.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  const html = fs.readFileSync(bare, 'utf8');
+  const caption = html.match(/<div>(.*)<\/div>/)[1];
+  const font = await tab.evaluate((caption) => {
+    const label = [...document.querySelectorAll('.label')].find((l) => l.textContent === caption);
+    return getComputedStyle(label).font;
+  }, caption);
+  const file = path.join(path.dirname(bare), 'bare-kaiti.html');
+  fs.writeFileSync(file, html.replace('<div>', `<div style='font: ${font}'>`));
+  return file;
 }
 
 // The worked example in the fields, then batches of clicks, each run synchronous in its click;
@@ -50,19 +68,26 @@ async function runTime(tab, batches, runs) {
 const session = await launch('chromium');
 try {
   const tab = await session.browser.newPage();
-  const times = {page: [], bare: []};
-  await loadTime(tab, pathToFileURL(page).href);  // the browser's own first start, not counted
+  const urls = {page: pathToFileURL(page).href, bare: pathToFileURL(bare).href,
+    kaiTi: pathToFileURL(await kaiTiBare(tab)).href};
+  const times = {page: [], bare: [], kaiTi: []};
+  await loadTime(tab, urls.page);  // the browser's own first start, not counted
   for (let load = 0; load < loads; load++) {
-    times.page.push(await loadTime(tab, pathToFileURL(page).href));
-    times.bare.push(await loadTime(tab, pathToFileURL(bare).href));
+    for (const name of Object.keys(times)) {
+      times[name].push(await loadTime(tab, urls[name]));
+    }
   }
   const run = await runTime(tab, 21, 100);
   const gzipped = zlib.gzipSync(fs.readFileSync(page), {level: 9}).length;
-  const [pageMedian, bareMedian] = [median(times.page), median(times.bare)];
-  console.log(`loads: ${loads} of each, alternately, in ${await session.browser.version()}`);
-  console.log(`page ready: median ${pageMedian.toFixed(1)} ms (${times.page.map((t) => t.toFixed(0)).join(' ')})`);
-  console.log(`bare page:  median ${bareMedian.toFixed(1)} ms (${times.bare.map((t) => t.toFixed(0)).join(' ')})`);
+  const [pageMedian, bareMedian, kaiTiMedian] = [times.page, times.bare, times.kaiTi].map(median);
+  const figures = (values) => values.map((t) => t.toFixed(0)).join(' ');
+  console.log(`loads: ${loads} of each, in turn, in ${await session.browser.version()}`);
+  console.log(`page ready: median ${pageMedian.toFixed(1)} ms (${figures(times.page)})`);
+  console.log(`bare page:  median ${bareMedian.toFixed(1)} ms (${figures(times.bare)})`);
   console.log(`ratio: ${(pageMedian / bareMedian).toFixed(2)}`);
+  console.log(`for information, the bare page with its label in the page's KaiTi: median ` +
+    `${kaiTiMedian.toFixed(1)} ms (${figures(times.kaiTi)}), ratio to it ` +
+    `${(pageMedian / kaiTiMedian).toFixed(2)}`);
   console.log(`one complete run (click to the six results, Text15 ${run.results}): ` +
     `${(median(run.times) * 1000).toFixed(1)} µs, median of ${run.times.length} batches of 100`);
   console.log(`varnok.html: ${fs.statSync(page).size} bytes, ${gzipped} gzipped (gzip -9)`);

@@ -20,9 +20,13 @@ export class FormPage {
     page.on('request', (request) => this.requests.push(request.url()));
   }
 
-  static async open(browser, url) {
+  // beforeLoad: a function the tab runs in the page before any of the page's own scripts.
+  static async open(browser, url, {beforeLoad} = {}) {
     const form = new FormPage(await browser.newPage());
     await form.page.setViewport({width: 640, height: 560});
+    if (beforeLoad) {
+      await form.page.evaluateOnNewDocument(beforeLoad);
+    }
     await form.page.goto(url);
     await form.page.waitForFunction(ready, {timeout: 20000});
     const state = await form.page.evaluate(() => document.documentElement.dataset.state);

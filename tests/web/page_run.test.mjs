@@ -1,6 +1,7 @@
 // Form1 in the browser as a user meets it: the texts at start, the focus and the tab order, the
 // worked example typed and clicked, every exit of the shared table with its message, the keys
-// of the button and of the message, the category, full-width digits and a German browser.
+// of the button and of the message, the category, full-width digits, a German browser and an
+// older one that decodes the module's bytes in script.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 import {launch} from './browsers.mjs';
@@ -71,6 +72,21 @@ describe(`Form1 in ${browserName}`, () => {
     assert.equal(await (await form.control('Text15')).evaluate((e) => e.scrollLeft), 0);
   });
 
+  it('starts and runs in a browser that cannot decode base64 in one call, as before Chrome 140', async () => {
+    const older = await FormPage.open(session.browser, pageUrl, {
+      beforeLoad: () => delete Uint8Array.fromBase64,
+    });
+    try {
+      assert.equal(await older.page.evaluate(() => 'fromBase64' in Uint8Array), false);
+      await older.type(cases.worked.inputs);
+      await older.calculate();
+      assert.deepEqual(await older.texts(resultFields), cases.worked.results);
+      assert.deepEqual(older.errors, []);
+    } finally {
+      await older.close();
+    }
+  });
+
   it('runs from the keyboard: Space and Enter on the focused button', async () => {
     await fresh();
     await form.type(cases.worked.inputs);
@@ -89,6 +105,9 @@ describe(`Form1 in ${browserName}`, () => {
     await form.calculate();  // Text1 is empty at start: the error exit
     const dialog = await form.byRole('alertdialog', description.title);
     assert.equal(await dialog.evaluate((e) => e.open), true);
+    // The box is outside the client area, yet in the window's KaiTi faces, not the browser's serif.
+    const family = await dialog.evaluate((e) => getComputedStyle(e).fontFamily);
+    assert.equal(family.replaceAll('"', '').split(', ')[0], description.faces[0]);
     if (browserName === 'chromium') {
       // Chromium's accessibility tree also gives the message as the dialog's description.
       const tree = await form.page.accessibility.snapshot({root: dialog});

@@ -18,12 +18,26 @@ EM_JS(int, varnok_page_caption_fits, (int position, int halfPoints), {
 });
 // clang-format on
 
+namespace {
+
+// The description as JSON (page_description.hpp), made once; it lives as long as the module.
+const std::string& description() {
+  static const std::string text = varnok::web::pageDescription();
+  return text;
+}
+
+}  // namespace
+
 extern "C" {
 
-// The description as JSON (page_description.hpp); the text lives as long as the module.
+// The description's UTF-8 text and its length in bytes: the page decodes the text in one call
+// instead of first looking for its end a byte at a time.
 EMSCRIPTEN_KEEPALIVE const char* varnok_description() {
-  static const std::string description = varnok::web::pageDescription();
-  return description.c_str();
+  return description().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int varnok_description_size() {
+  return static_cast<int>(description().size());
 }
 
 // The size in half points at which the caption of the label at this position is set.

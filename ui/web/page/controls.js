@@ -71,8 +71,10 @@ function line(control) {
 const createControl = {label, textBox, optionButton, commandButton, line};
 
 // Every control of the description in the client area; the tab stops numbered in their order.
+// The KaiTi faces are the page's, not the client area's: the message box and the measuring box
+// sit outside it and take the same faces.
 function buildForm(form, description) {
-  form.style.setProperty('--kaiti', kaiTiFamily(description.faces));
+  document.documentElement.style.setProperty('--kaiti', kaiTiFamily(description.faces));
   const [width, height] = description.client;
   Object.assign(form.style, {width: `${width}px`, height: `${height}px`});
   form.id = description.form;

@@ -7,25 +7,43 @@ function decimalSeparator() {
   return parts.find((part) => part.type === 'decimal').value;
 }
 
+// The module's bytes from their base64 in the page, in one call where the browser can (Chrome
+// 140, Firefox 133, Safari 18.2 and later).
+function moduleBytes() {
+  const base64 = document.getElementById('module-bytes').text;
+  if (Uint8Array.fromBase64) {
+    return Uint8Array.fromBase64(base64);
+  }
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let at = 0; at < text.length; at++) {
+    bytes[at] = text.charCodeAt(at);
+  }
+  return bytes;
+}
+
+// The description's JSON, read from the module's memory in one decoding: its length is known.
+function moduleDescription(module) {
+  const address = module._varnok_description();
+  const bytes = module.HEAPU8.subarray(address, address + module._varnok_description_size());
+  return JSON.parse(new TextDecoder().decode(bytes));
+}
+
 async function start() {
   const form = document.querySelector('main.client');
   const page = {};
-  const module = await createVarnokModule({page});
-  const description = JSON.parse(module.ccall('varnok_description', 'string', [], []));
+  const module = await createVarnokModule({page, wasmBinary: moduleBytes()});
+  const description = moduleDescription(module);
   document.title = description.title;
   const elements = buildForm(form, description);
   Object.assign(page, pageForm(form, description.title));
-  form.hidden = false;
-  const measurer = captionMeasurer(form);
-  page.captionFits = (position, halfPoints) =>
-    measurer.fits(description.controls[position], halfPoints);
-  description.controls.forEach((control, position) => {
-    if (control.kind === 'label') {
-      const halfPoints = module._varnok_caption_half_points(position);
-      elements[position].style.fontSize = cssFontSize(halfPoints);
-    }
-  });
+  const measurer = captionMeasurer(form, description.controls);
+  const sizes = fitCaptions(module, page, description.controls, measurer);
   measurer.remove();
+  for (const [position, halfPoints] of sizes) {
+    elements[position].style.fontSize = cssFontSize(halfPoints);
+  }
+  form.hidden = false;
   const separator = decimalSeparator();
   form.querySelector('#Command1').addEventListener('click', () => {
     module.ccall('varnok_calculate', null, ['string'], [separator]);
