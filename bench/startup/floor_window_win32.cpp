@@ -1,8 +1,8 @@
 // The floor for varnok.exe's start-up: what any Windows API program with Form1's controls pays.
 // Every control of the description at its place, in its KaiTi font at its own size (the text
-// boxes in Windows' message font), with varnok.exe's manifest and resources, built and linked as
-// it is; but no picture, no choice of face, no caption fitting and no accessibility names. Built
-// with VARNOK_STARTUP_TRACE, it times the same steps as varnok.exe.
+// boxes in Windows' message font, the captions in the face varnok.exe chooses), with varnok.exe's
+// manifest and resources, built and linked as it is; but no picture, no caption fitting and no
+// accessibility names. Built with VARNOK_STARTUP_TRACE, it times the same steps as varnok.exe.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -62,9 +62,9 @@ class Fonts {
     const auto key = std::make_pair(layout::halfPointsOf(*font), font->bold);
     auto [made, added] = made_.try_emplace(key, nullptr);
     if (added) {
-      // The description's face by its name: the face a plain program would ask for.
-      made->second = win32::createFont({win32::toUtf16(layout::kaiTiFace), GB2312_CHARSET},
-                                       key.first, key.second, dpi_);
+      // varnok.exe's own face, so that both load and draw the same font: asked for by a name the
+      // system lacks, a face would be whatever the font mapper substitutes.
+      made->second = win32::createFont(win32::chineseFace(), key.first, key.second, dpi_);
     }
     return made->second;
   }
