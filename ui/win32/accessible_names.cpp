@@ -1,17 +1,50 @@
 #include "accessible_names.hpp"
 
+#include "looked_up.hpp"
 #include "utf16.hpp"
 
 namespace varnok::win32 {
 
+namespace {
+
+// COM's calls, from ole32.dll loaded when the names are first given, after the first paint, not
+// imported: a program that imports ole32 waits for it and the libraries it brings as it starts.
+// ole32 is one of Windows' known DLLs, always loaded from the system folder. Loaded once and kept
+// for the process's life: COM may still hold code of it after the last CoUninitialize.
+struct Com {
+  decltype(&CoInitializeEx) initialize = nullptr;
+  decltype(&CoCreateInstance) createInstance = nullptr;
+  decltype(&CoUninitialize) uninitialize = nullptr;
+};
+
+// Null members where ole32 or one of its calls is missing: the buttons then stay unnamed.
+const Com& com() {
+  static const Com loaded = [] {
+    Com calls;
+    const HMODULE library = LoadLibraryW(L"ole32.dll");
+    lookUp(library, "CoInitializeEx", calls.initialize);
+    lookUp(library, "CoCreateInstance", calls.createInstance);
+    lookUp(library, "CoUninitialize", calls.uninitialize);
+    return calls;
+  }();
+  return loaded;
+}
+
+}  // namespace
+
 void AccessibleNames::name(const WindowControls& controls) {
   clear();
+  const Com& calls = com();
+  if (calls.initialize == nullptr || calls.createInstance == nullptr ||
+      calls.uninitialize == nullptr) {
+    return;
+  }
   // The window's thread is a single-threaded apartment; where COM is already started on it, the
   // call only counts up, and clear() counts down again.
-  comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  comStarted_ = SUCCEEDED(calls.initialize(nullptr, COINIT_APARTMENTTHREADED));
   if (!comStarted_ ||
-      FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IAccPropServices, reinterpret_cast<void**>(&services_)))) {
+      FAILED(calls.createInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IAccPropServices, reinterpret_cast<void**>(&services_)))) {
     services_ = nullptr;
     return;
   }
@@ -34,7 +67,7 @@ void AccessibleNames::clear() {
     named_ = nullptr;
   }
   if (comStarted_) {
-    CoUninitialize();
+    com().uninitialize();
     comStarted_ = false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "looked_up.hpp"
 #include "utf16.hpp"
 
 namespace varnok::win32 {
@@ -21,12 +22,6 @@ struct NewerFunctions {
   BOOL(WINAPI* systemParametersInfoForDpi)(UINT, UINT, void*, UINT, UINT) = nullptr;
   BOOL(WINAPI* setProcessDpiAwarenessContext)(AwarenessContext) = nullptr;
 };
-
-// GetProcAddress returns a generic function pointer; void (*)() converts to any function type.
-template <typename Function>
-void lookUp(HMODULE module, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
 
 NewerFunctions lookUpAll() {
   NewerFunctions found;
