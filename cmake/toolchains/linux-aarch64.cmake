@@ -1,5 +1,6 @@
-# Linux aarch64 with Debian's g++-aarch64-linux-gnu (g++ 12). The programs are linked statically
-# and run here under qemu-user; -L names the target's library folder for anything dynamic.
+# Linux aarch64 with Debian's g++-aarch64-linux-gnu (the release's g++: 12 on Debian 12, 14 on
+# Debian 13). The programs are linked statically and run here under qemu-user; -L names the
+# target's library folder for anything dynamic.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
