@@ -1,5 +1,5 @@
-# Varnok on Debian 12: each target installs what it needs (scripts/install-deps, with the lists of
-# scripts/packages), then builds with a CMake preset, each in a folder of its own.
+# Varnok on Debian 12 or 13: each target installs what it needs (scripts/install-deps, with the
+# lists of scripts/packages), then builds with a CMake preset, each in a folder of its own.
 #   make run              the Qt window: builds build/varnok and opens it
 #   make test             every test: each workflow preset of TEST_WORKFLOWS in turn, configure,
 #                         build and ctest (CMakePresets.json, cmake/presets)

@@ -1,4 +1,5 @@
-# WebAssembly with Debian's emscripten (em++ over clang 14, its own libc++ and musl), the programs
+# WebAssembly with Debian's emscripten (em++ over the release's clang, its own libc++ and musl:
+# emscripten 3.1.6 over clang 14 on Debian 12, 3.1.69 over clang 19 on Debian 13), the programs
 # run under node. WebAssembly's doubles are IEEE doubles with no wider registers, and
 # -ffp-contract=off (varnok_options) keeps clang from fusing a multiply and an add.
 
