@@ -15,7 +15,7 @@ namespace varnok::soak {
 namespace {
 
 template <typename Control, typename Name>
-Control* find(const QWidget& window, Name name) {
+Control* find(const QWidget& window, const Name& name) {
   auto* control = window.findChild<Control*>(QString::fromStdString(std::string(name)));
   if (control == nullptr) {
     qFatal("the window has no control %s", std::string(name).c_str());
