@@ -70,10 +70,11 @@ char* scientific14(std::array<char, 32>& buffer, double x) {
                        std::chars_format::scientific, significantDigits - 1)
       .ptr;
 #else
-  // This standard library lacks std::to_chars for double (libc++ before 14, emscripten's among
-  // them). The standard defines that overload as printf's %.*e, which gives the same digits; the
-  // decimal point is the C locale's, one character that split() skips whatever it is (musl,
-  // emscripten's C library, always writes a full stop).
+  // This standard library lacks std::to_chars for double (libc++ before 14), or its tables would
+  // cost the web page more than printf (WebAssembly: ui/core/CMakeLists.txt). The standard defines
+  // that overload as printf's %.*e, which gives the same digits; the decimal point is the C
+  // locale's, one character that split() skips whatever it is (musl, emscripten's C library, always
+  // writes a full stop).
   const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", significantDigits - 1, x);
   return buffer.data() + std::clamp(length, 0, static_cast<int>(buffer.size()) - 1);
 #endif
