@@ -35,7 +35,8 @@ struct ExitCase {
 // support ratio and the aspect ratio outside the tables on either side.
 const std::vector<ExitCase>& exitCases();
 
-// The case's name as an identifier (letters, digits and '_'), for a parameterised test's name.
+// A name as an identifier (letters, digits and '_'), for a parameterised test's name.
+std::string identifier(std::string_view name);
 std::string identifier(const ExitCase& exit);
 // Its name, so that a test's output names the case.
 std::ostream& operator<<(std::ostream& out, const ExitCase& exit);

@@ -1,6 +1,5 @@
 #include "scenarios.hpp"
 
-#include <cctype>
 #include <utility>
 
 #include "exits.hpp"
@@ -207,11 +206,7 @@ const std::vector<Scenario>& scenarios() {
 }
 
 std::string identifier(const Scenario& scenario) {
-  std::string name;
-  for (const char c : scenario.name) {
-    name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-  }
-  return name;
+  return identifier(scenario.name);
 }
 
 std::ostream& operator<<(std::ostream& out, const Scenario& scenario) {
