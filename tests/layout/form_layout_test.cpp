@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-// Form1's description, checked without a window: both windows build from it and trust it.
+// Form1's description, checked without a window: every window builds from it and trusts it.
 namespace varnok::layout {
 
 void PrintTo(const Pixels& p, std::ostream* out) {
@@ -164,7 +164,7 @@ TEST(FormLayoutTest, EachControlHasItsFont) {
   EXPECT_EQ(countControls([](const Control& c) { return fontOf(c).has_value(); }), 33 + 1 + 2);
 }
 
-// What each control stands on decides how both windows fill it: the picture shows through the
+// What each control stands on decides how every window fills it: the picture shows through the
 // transparent labels, the option buttons and the lines; bordered labels, the verdict, the limit and
 // the button are on the button face; every other text box is on the window colour.
 TEST(FormLayoutTest, EachControlStandsOnItsBackground) {

@@ -10,7 +10,7 @@
 #include "worked_example.hpp"
 
 // Every way a run ends early, as one table for every test of the run: over the recording fake
-// form, through the Qt window, through the Windows window and in the soak.
+// form, in the scenarios every window runs (scenarios.hpp), and in the soak.
 namespace varnok::testing {
 
 // The result fields this run has written when it leaves, in the order a run writes them: what
