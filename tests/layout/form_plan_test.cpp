@@ -34,112 +34,25 @@ struct Expected {
 };
 
 // Bordered labels on the button face, in ButtonText; a wrapping caption from the top; text boxes
-// in the sunken edge, on the window colour or the grey of system colour 15, in WindowText; the
-// plain text boxes and the option buttons in the system's message font.
+// in a one-pixel grey border, on the window colour or the grey of system colour 15, in WindowText;
+// the plain text boxes and the option buttons in the system's message font.
 TEST(FormPlanTest, EachControlIsPlannedWithItsBorderFrameColoursAndFont) {
   using enum VerticalAlign;
+  // clang-format off
   const Expected cases[] = {
-      {"Label1",
-       96,
-       Border::Single,
-       1,
-       {41, 74, 119, 18},
-       Centre,
-       buttonFace,
-       buttonText,
-       Typeface::Chinese,
-       21},
-      {"Label1",
-       144,
-       Border::Single,
-       1,
-       {61, 111, 180, 28},
-       Centre,
-       buttonFace,
-       buttonText,
-       Typeface::Chinese,
-       21},
-      {"Label1",
-       192,
-       Border::Single,
-       2,
-       {82, 148, 238, 36},
-       Centre,
-       buttonFace,
-       buttonText,
-       Typeface::Chinese,
-       21},
-      {"Label13",
-       96,
-       Border::Single,
-       1,
-       {41, 289, 119, 34},
-       Top,
-       buttonFace,
-       buttonText,
-       Typeface::Chinese,
-       21},
-      {"Label9",
-       96,
-       Border::None,
-       0,
-       {112, 8, 257, 33},
-       Centre,
-       window,
-       windowText,
-       Typeface::Chinese,
-       36},
-      {"Text1",
-       96,
-       Border::Sunken,
-       2,
-       {170, 74, 37, 16},
-       Centre,
-       window,
-       windowText,
-       Typeface::SystemMessage,
-       0},
-      {"Text1",
-       144,
-       Border::Sunken,
-       3,
-       {255, 111, 56, 24},
-       Centre,
-       window,
-       windowText,
-       Typeface::SystemMessage,
-       0},
-      {"Text16",
-       96,
-       Border::Sunken,
-       2,
-       {282, 442, 149, 19},
-       Centre,
-       buttonFace,
-       windowText,
-       Typeface::Chinese,
-       21},
-      {"Command1",
-       96,
-       Border::None,
-       0,
-       {216, 480, 81, 25},
-       Centre,
-       buttonFace,
-       buttonText,
-       Typeface::Chinese,
-       21},
-      {"Option1",
-       96,
-       Border::None,
-       0,
-       {440, 72, 17, 17},
-       Centre,
-       window,
-       windowText,
-       Typeface::SystemMessage,
-       0},
+      {"Label1", 96, Border::Single, 1, {41, 74, 119, 18}, Centre, buttonFace, buttonText, Typeface::Chinese, 21},
+      {"Label1", 144, Border::Single, 1, {61, 111, 180, 28}, Centre, buttonFace, buttonText, Typeface::Chinese, 21},
+      {"Label1", 192, Border::Single, 2, {82, 148, 238, 36}, Centre, buttonFace, buttonText, Typeface::Chinese, 21},
+      {"Label13", 96, Border::Single, 1, {41, 289, 119, 34}, Top, buttonFace, buttonText, Typeface::Chinese, 21},
+      {"Label9", 96, Border::None, 0, {112, 8, 257, 33}, Centre, window, windowText, Typeface::Chinese, 36},
+      {"Text1", 96, Border::Single, 1, {169, 73, 39, 18}, Centre, window, windowText, Typeface::SystemMessage, 0},
+      {"Text1", 144, Border::Single, 1, {253, 109, 60, 28}, Centre, window, windowText, Typeface::SystemMessage, 0},
+      {"Text16", 96, Border::Single, 1, {281, 441, 151, 21}, Centre, buttonFace, windowText, Typeface::Chinese, 21},
+      {"Command1", 96, Border::None, 0, {216, 480, 81, 25}, Centre, buttonFace, buttonText, Typeface::Chinese, 21},
+      {"Option1", 96, Border::None, 0, {440, 72, 17, 17}, Centre, window, windowText, Typeface::SystemMessage, 0},
   };
+  // clang-format on
+
   for (const Expected& c : cases) {
     const ControlPlan plan = plannedAtOwnSize(control(c.name), c.dpi, ukai);
     const std::string at = std::string(c.name) + " at " + std::to_string(c.dpi) + " dpi";
@@ -155,6 +68,8 @@ TEST(FormPlanTest, EachControlIsPlannedWithItsBorderFrameColoursAndFont) {
     }
     EXPECT_EQ(plan.font.face, c.typeface == Typeface::Chinese ? ukai.name : "") << at;
   }
+  EXPECT_EQ(plannedAtOwnSize(control("Text1"), 96, ukai).line, buttonShadow);
+  EXPECT_EQ(plannedAtOwnSize(control("Label1"), 96, ukai).line, windowText);
   EXPECT_EQ(buttonFace.index, 15);
   EXPECT_EQ(buttonFace.byDefault, (Rgb{240, 240, 240}));
 }
@@ -190,7 +105,8 @@ class FakeWindow : public WindowQuestions {
       return {characters * advance, line};
     }
     const int perLine = std::max(1, static_cast<int>(wrapWidth / advance));
-    return {std::min(characters, perLine) * advance, ((characters + perLine - 1) / perLine) * line};
+    const int lines = (characters + perLine - 1) / perLine;
+    return {std::min(characters, perLine) * advance, lines * line};
   }
 
   int dpi = 96;

@@ -34,7 +34,7 @@ inline constexpr SystemColour buttonText{18, "ButtonText", {0, 0, 0}};
 inline constexpr SystemColour window{5, "Field", {255, 255, 255}};
 // Text in a text box and over the picture; borders and lines.
 inline constexpr SystemColour windowText{8, "CanvasText", {0, 0, 0}};
-// The shadow of a sunken edge, round a text box.
+// The grey border of a text box.
 inline constexpr SystemColour buttonShadow{16, "ButtonBorder", {160, 160, 160}};
 
 }  // namespace varnok::layout

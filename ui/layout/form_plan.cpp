@@ -3,8 +3,6 @@
 namespace varnok::layout {
 namespace {
 
-constexpr int sunkenEdgePixels = 2;  // Windows' client edge, at 96 dpi
-
 std::size_t positionOf(const Control& control) {
   return static_cast<std::size_t>(&control - controls().data());
 }
@@ -20,17 +18,11 @@ std::size_t stackingOf(std::size_t position) {
 }
 
 Border borderOf(const Control& control) {
-  if (control.kind == Kind::TextBox) {
-    return Border::Sunken;
-  }
-  return control.look.bordered ? Border::Single : Border::None;
+  return control.kind == Kind::TextBox || control.look.bordered ? Border::Single : Border::None;
 }
 
 int borderPixelsOf(Border border, Kind kind, int dpi) {
-  if (kind == Kind::Line || border == Border::Single) {
-    return scaledPixels(borderPixels, dpi);
-  }
-  return border == Border::Sunken ? scaledPixels(sunkenEdgePixels, dpi) : 0;
+  return kind == Kind::Line || border == Border::Single ? scaledPixels(borderPixels, dpi) : 0;
 }
 
 Pixels inside(const Pixels& place, int border) {
@@ -67,7 +59,7 @@ ControlPlan plannedAtOwnSize(const Control& control, int dpi, const std::optiona
       .background = background,
       .fill = onButtonFace ? buttonFace : window,
       .text = onButtonFace && control.kind != Kind::TextBox ? buttonText : windowText,
-      .line = border == Border::Sunken ? buttonShadow : windowText,
+      .line = control.kind == Kind::TextBox ? buttonShadow : windowText,
       .font = fontPlanOf(control, face),
       .stacking = stackingOf(positionOf(control)),
       .spoken = spokenName(control),

@@ -31,11 +31,10 @@ struct FontPlan {
   bool bold = false;
 };
 
-enum class Border {
-  None,
-  Single,  // a plain line round a bordered label
-  Sunken,  // the sunken edge of a text box
-};
+// A bordered label and every text box have a plain border, borderPixels wide, in the line colour:
+// window text round a label; the shadow grey round a text box, as Windows' visual styles draw an
+// edit box from Windows 7 on.
+enum class Border { None, Single };
 
 struct ControlPlan {
   const Control* control;
