@@ -51,6 +51,15 @@ TEST(KeyboardTest, TabVisitsTheGroupOnceAtItsSelectedCategory) {
   EXPECT_EQ(fromC[9], "Command1");
   EXPECT_EQ(fromC.back(), "Text17");
   EXPECT_EQ(tabCycle(focusAtStart).front(), "Option1");
+  EXPECT_EQ(stopAfter("Text17", 1, Option::Option3), "Option3");
+  EXPECT_EQ(stopAfter("Option3", -1, Option::Option3), "Text17");
+  EXPECT_EQ(stopAfter("Text12", 1, Option::Option1), "Command1");
+}
+
+TEST(KeyboardTest, TheArrowsGoRoundTheFourCategories) {
+  EXPECT_EQ(optionAfter(Option::Option4, 1), Option::Option1);
+  EXPECT_EQ(optionAfter(Option::Option1, -1), Option::Option4);
+  EXPECT_EQ(optionAfter(Option::Option2, 1), Option::Option3);
 }
 
 }  // namespace

@@ -1,19 +1,8 @@
 #include "fake_window.hpp"
 
-#include <algorithm>
-
 #include "ui/core/calculation_run.hpp"
 
 namespace varnok::testing {
-namespace {
-
-int wrapped(std::ptrdiff_t at, int by, std::size_t size) {
-  const auto count = static_cast<std::ptrdiff_t>(size);
-  return static_cast<int>(((at + by) % count + count) % count);
-}
-
-}  // namespace
-
 void FakeWindow::type(Field field, std::string_view text) {
   form_.set(field, text);
   focus_ = fieldName(field);
@@ -72,15 +61,11 @@ std::optional<SeenMessage> FakeWindow::run(Dismissal dismissal) {
 }
 
 void FakeWindow::moveFocus(int by) {
-  const auto stops = layout::tabCycle(selected_);
-  const auto at = std::find(stops.begin(), stops.end(), focus_) - stops.begin();
-  focus_ = stops.at(static_cast<std::size_t>(wrapped(at, by, stops.size())));
+  focus_ = layout::stopAfter(focus_, by, selected_);
 }
 
 void FakeWindow::moveOption(int by) {
-  const auto at =
-      std::find(everyOption.begin(), everyOption.end(), selected_) - everyOption.begin();
-  choose(everyOption.at(static_cast<std::size_t>(wrapped(at, by, everyOption.size()))));
+  choose(layout::optionAfter(selected_, by));
 }
 
 }  // namespace varnok::testing

@@ -1,6 +1,17 @@
 #include "keyboard.hpp"
 
+#include <algorithm>
+
 namespace varnok::layout {
+namespace {
+
+// The position by steps from at in a ring of count places.
+std::size_t around(std::ptrdiff_t at, int by, std::size_t count) {
+  const auto size = static_cast<std::ptrdiff_t>(count);
+  return static_cast<std::size_t>(((at + by) % size + size) % size);
+}
+
+}  // namespace
 
 KeyAction formKeyAction(Kind focused, Key key) {
   switch (key) {
@@ -38,6 +49,17 @@ std::vector<std::string_view> tabCycle(Option selected) {
     }
   }
   return stops;
+}
+
+std::string_view stopAfter(std::string_view from, int by, Option selected) {
+  const auto stops = tabCycle(selected);
+  const auto at = std::find(stops.begin(), stops.end(), from) - stops.begin();
+  return stops.at(around(at, by, stops.size()));
+}
+
+Option optionAfter(Option from, int by) {
+  const auto at = std::find(everyOption.begin(), everyOption.end(), from) - everyOption.begin();
+  return everyOption.at(around(at, by, everyOption.size()));
 }
 
 }  // namespace varnok::layout

@@ -35,4 +35,12 @@ inline constexpr Option focusAtStart = optionAtStart;
 // visits in turn, from the first, while selected is the selected category.
 std::vector<std::string_view> tabCycle(Option selected);
 
+// Where NextStop (by 1) or PreviousStop (by -1) moves the focus from the control named from, while
+// selected is the selected category: round from the last stop to the first and back.
+std::string_view stopAfter(std::string_view from, int by, Option selected);
+
+// Where NextOption (by 1) or PreviousOption (by -1) moves from a category: round from D to A and
+// back.
+Option optionAfter(Option from, int by);
+
 }  // namespace varnok::layout

@@ -1,6 +1,5 @@
 // The keyboard on Form1: each key press for one of its controls turned into the description's key,
 // and what the description says that key does where the focus is, done here.
-#include <algorithm>
 #include <optional>
 
 #include "calculator_window.hpp"
@@ -65,11 +64,6 @@ bool usesKey(const MSG& press) {
   }
 }
 
-int wrapped(std::ptrdiff_t at, int by, std::size_t count) {
-  const auto size = static_cast<std::ptrdiff_t>(count);
-  return static_cast<int>(((at + by) % size + size) % size);
-}
-
 }  // namespace
 
 bool CalculatorWindow::onFormKey(const MSG& press) {
@@ -110,9 +104,7 @@ void CalculatorWindow::moveFocus(const layout::Control& from, int by) {
   for (const Option option : everyOption) {
     selected = form_->isSelected(option) ? option : selected;
   }
-  const auto stops = layout::tabCycle(selected);
-  const auto at = std::find(stops.begin(), stops.end(), from.name) - stops.begin();
-  const HWND next = controls_.of(stops.at(static_cast<std::size_t>(wrapped(at, by, stops.size()))));
+  const HWND next = controls_.of(layout::stopAfter(from.name, by, selected));
   SetFocus(next);
   if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
     SendMessageW(next, EM_SETSEL, 0, -1);
@@ -122,10 +114,7 @@ void CalculatorWindow::moveFocus(const layout::Control& from, int by) {
 
 // To the next or previous category, round from the last to the first, selecting it.
 void CalculatorWindow::moveOption(const layout::Control& from, int by) {
-  const auto at =
-      std::find(everyOption.begin(), everyOption.end(), from.option.value()) - everyOption.begin();
-  const HWND next =
-      controls_.of(everyOption.at(static_cast<std::size_t>(wrapped(at, by, everyOption.size()))));
+  const HWND next = controls_.of(layout::optionAfter(from.option.value(), by));
   SetFocus(next);
   if (SendMessageW(next, BM_GETCHECK, 0, 0) != BST_CHECKED) {
     SendMessageW(next, BM_CLICK, 0, 0);
