@@ -230,28 +230,4 @@ std::string fullWidth(std::string_view text) {
   return wide;
 }
 
-std::string_view keyName(layout::Key key) {
-  switch (key) {
-    case Key::Tab:
-      return "Tab";
-    case Key::BackTab:
-      return "Shift+Tab";
-    case Key::Up:
-      return "Up";
-    case Key::Down:
-      return "Down";
-    case Key::Left:
-      return "Left";
-    case Key::Right:
-      return "Right";
-    case Key::Enter:
-      return "Enter";
-    case Key::Space:
-      return "Space";
-    case Key::Escape:
-      break;
-  }
-  return "Escape";
-}
-
 }  // namespace varnok::testing

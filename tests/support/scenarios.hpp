@@ -63,6 +63,6 @@ std::ostream& operator<<(std::ostream& out, const Scenario& scenario);
 // The texts typed with full-width digits, stop and minus, as a Chinese input method writes them.
 std::string fullWidth(std::string_view text);
 
-std::string_view keyName(layout::Key key);
+using layout::keyName;
 
 }  // namespace varnok::testing

@@ -34,6 +34,30 @@ KeyAction formKeyAction(Kind focused, Key key) {
   return KeyAction::Nothing;
 }
 
+std::string_view keyName(Key key) {
+  switch (key) {
+    case Key::Tab:
+      return "Tab";
+    case Key::BackTab:
+      return "Shift+Tab";
+    case Key::Up:
+      return "Up";
+    case Key::Down:
+      return "Down";
+    case Key::Left:
+      return "Left";
+    case Key::Right:
+      return "Right";
+    case Key::Enter:
+      return "Enter";
+    case Key::Space:
+      return "Space";
+    case Key::Escape:
+      break;
+  }
+  return "Escape";
+}
+
 KeyAction messageKeyAction(Key key) {
   // Space presses the OK button, which has the focus; Enter and Escape dismiss from anywhere.
   const bool dismisses = key == Key::Enter || key == Key::Escape || key == Key::Space;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,13 @@
 namespace varnok::layout {
 
 enum class Key { Tab, BackTab, Up, Down, Left, Right, Enter, Space, Escape };
+
+inline constexpr std::array<Key, 9> everyKey{Key::Tab,   Key::BackTab, Key::Up,
+                                             Key::Down,  Key::Left,    Key::Right,
+                                             Key::Enter, Key::Space,   Key::Escape};
+
+// The key as a user names it: "Tab", "Shift+Tab", "Up", ... "Escape".
+std::string_view keyName(Key key);
 
 enum class KeyAction {
   Nothing,
