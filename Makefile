@@ -77,7 +77,8 @@ package-windows:
 	cmake --build --preset windows --target windows_package
 
 # The web page in one self-contained file, WebAssembly inlined: open it from disk or put it on any
-# web server.
+# web server. The build installs esbuild, which bundles the page's script, from the npm registry
+# (npm ci, ui/web/package-lock.json).
 package-web:
 	scripts/install-deps package-web
 	cmake --preset web

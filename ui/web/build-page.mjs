@@ -1,0 +1,73 @@
+// Builds the page, one file that needs nothing else: page.html with the page's style and the parts
+// written from the description (its title, Form1's markup and style, the script's settings), the
+// module's bytes and the page's script, bundled by esbuild from page/main.js and what it imports,
+// the module's loader among them. The loader carries the bytes as a base64 data: address; they move
+// into a data block of the page, which decodes them in one call (main.js), and the loader keeps an
+// empty address: the page hands it the bytes. The page's size costs load time (the browser reads
+// and tokenises every character), so base64 it stays.
+//   node build-page.mjs PAGE_DIR PARTS_DIR MODULE.js OUTPUT.html   (ui/web/CMakeLists.txt)
+import fs from 'node:fs';
+import path from 'node:path';
+import esbuild from 'esbuild';
+
+const [pageDir, partsDir, modulePath, output] = process.argv.slice(2);
+const read = (folder, name) => fs.readFileSync(path.join(folder, name), 'utf8');
+
+function splitModule(loader) {
+  const address = /"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/.exec(loader);
+  if (!address) {
+    throw new Error(`no base64 data: address of the module's bytes in ${modulePath}`);
+  }
+  return {
+    loader: loader.replace(address[0], '"data:application/octet-stream;base64,"'),
+    bytes: address[1],
+  };
+}
+
+// The module's loader as the module 'varnok-module' that main.js imports.
+function loaderPlugin(loader) {
+  return {
+    name: 'varnok-module',
+    setup(build) {
+      build.onResolve({filter: /^varnok-module$/}, () => ({path: 'loader', namespace: 'varnok'}));
+      build.onLoad({filter: /.*/, namespace: 'varnok'}, () => ({contents: loader, loader: 'js'}));
+    },
+  };
+}
+
+async function bundle(loader) {
+  const result = await esbuild.build({
+    entryPoints: [path.join(pageDir, 'main.js')],
+    bundle: true,
+    format: 'iife',
+    minify: true,
+    charset: 'utf8',
+    write: false,
+    logLevel: 'warning',
+    plugins: [loaderPlugin(loader)],
+  });
+  return result.outputFiles[0].text;
+}
+
+const {loader, bytes} = splitModule(fs.readFileSync(modulePath, 'utf8'));
+const parts = {
+  '/* varnok:style */': read(pageDir, 'style.css'),
+  '/* varnok:form-style */': read(partsDir, 'form.css'),
+  '<!-- varnok:form -->': read(partsDir, 'form.html'),
+  '/* varnok:settings */': read(partsDir, 'settings.json'),
+  '/* varnok:module-bytes */': bytes,
+  '/* varnok:page */': await bundle(loader),
+  'varnok:title': read(partsDir, 'title.txt'),
+};
+let page = read(pageDir, 'page.html');
+for (const [mark, text] of Object.entries(parts)) {
+  // A script that contained "</script" would end its element early.
+  if (mark.startsWith('/*') && text.toLowerCase().includes('</script')) {
+    throw new Error(`the page's ${mark} contains </script and cannot be inlined`);
+  }
+  if (!page.includes(mark)) {
+    throw new Error(`page.html has no ${mark}`);
+  }
+  page = page.replace(mark, () => text);
+}
+fs.writeFileSync(output, page);
