@@ -2,12 +2,13 @@
 // navigation to the page's mark varnok-ready, each as the median of LOADS traced loads, in time on
 // the clock and in the thread's own processor time (which leaves out the time the thread waited for
 // a processor: compare phases by it on a busy machine). The bare page (load.mjs), traced in turn,
-// gives the browser's own part. Tracing slows a load; the page is not changed for it.
-//   node breakdown.mjs PAGE_HTML BARE_HTML [LOADS]   (bench/web/run)
+// gives the browser's own part; OTHER_HTML, another build of the page, traced in turn too, its
+// whole load. Tracing slows a load; the page is not changed for it.
+//   node breakdown.mjs PAGE_HTML BARE_HTML [LOADS [OTHER_HTML]]   (bench/web/run)
 import {pathToFileURL} from 'node:url';
 import {launch} from './browsers.mjs';
 
-const [page, bare, loadsArgument] = process.argv.slice(2);
+const [page, bare, loadsArgument, other] = process.argv.slice(2);
 const loads = Number(loadsArgument ?? 9);
 const categories = ['devtools.timeline', 'v8.wasm', 'blink', 'blink.user_timing', 'loading'];
 const median = (values) => {
@@ -87,15 +88,10 @@ async function traced(tab, url, summary) {
   return summary(trace.traceEvents, url);
 }
 
-const bareTotal = (events, url) => {
+// A page's whole load, from navigation to its mark.
+const total = (name) => (events, url) => {
   const {start, end} = loadSpan(events, url);
-  return [
-    [
-      'bare page: navigation to its mark',
-      (end.wall - start.wall) / 1000,
-      (end.thread - start.thread) / 1000,
-    ],
-  ];
+  return [[name, (end.wall - start.wall) / 1000, (end.thread - start.thread) / 1000]];
 };
 
 const session = await launch('chromium');
@@ -105,7 +101,14 @@ try {
   await tab.goto(url); // the browser's own first start, not counted
   const runs = [];
   for (let load = 0; load < loads; load++) {
-    runs.push([...(await traced(tab, url, phases)), ...(await traced(tab, bareUrl, bareTotal))]);
+    const run = [
+      ...(await traced(tab, url, phases)),
+      ...(await traced(tab, bareUrl, total('bare page: navigation to its mark'))),
+    ];
+    if (other) {
+      run.push(...(await traced(tab, pathToFileURL(other).href, total('the other page: whole'))));
+    }
+    runs.push(run);
   }
   console.log(
     `where the time goes: median of ${loads} traced loads, ms on the clock / on the ` +

@@ -1,13 +1,15 @@
 // Builds the page, one file that needs nothing else: page.html with the page's style and the parts
 // written from the description (its title, Form1's markup and style, the script's settings), the
-// module's bytes and the page's script, bundled by esbuild from page/main.js and what it imports,
-// the module's loader among them. The loader carries the bytes as a base64 data: address; they move
+// blank fonts for the characters the window shows (page/blank_font.js), the module's bytes and the
+// page's script, bundled by esbuild from page/main.js and what it imports, the module's loader
+// among them. The loader carries the bytes as a base64 data: address; they move
 // into a data block of the page, which decodes them in one call (main.js), and the loader keeps an
 // empty address: the page hands it the bytes. The page's size costs load time (the browser reads
 // and tokenises every character), so base64 it stays.
 //   node build-page.mjs PAGE_DIR PARTS_DIR MODULE.js OUTPUT.html   (ui/web/CMakeLists.txt)
 import fs from 'node:fs';
 import path from 'node:path';
+import {pathToFileURL} from 'node:url';
 import esbuild from 'esbuild';
 
 const [pageDir, partsDir, modulePath, output] = process.argv.slice(2);
@@ -49,13 +51,22 @@ async function bundle(loader) {
   return result.outputFiles[0].text;
 }
 
+// The blank fonts' bytes in base64, separated by blanks.
+async function blankFonts(settings) {
+  const {blankFonts} = await import(pathToFileURL(path.join(pageDir, 'blank_font.js')).href);
+  const fonts = blankFonts(JSON.parse(settings).shownCharacters);
+  return fonts.map((font) => Buffer.from(font).toString('base64')).join(' ');
+}
+
 const {loader, bytes} = splitModule(fs.readFileSync(modulePath, 'utf8'));
+const settings = read(partsDir, 'settings.json');
 const parts = {
   '/* varnok:style */': read(pageDir, 'style.css'),
   '/* varnok:form-style */': read(partsDir, 'form.css'),
   '<!-- varnok:form -->': read(partsDir, 'form.html'),
-  '/* varnok:settings */': read(partsDir, 'settings.json'),
+  '/* varnok:settings */': settings,
   '/* varnok:module-bytes */': bytes,
+  '/* varnok:blank-fonts */': await blankFonts(settings),
   '/* varnok:page */': await bundle(loader),
   'varnok:title': read(partsDir, 'title.txt'),
 };

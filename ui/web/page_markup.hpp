@@ -11,9 +11,10 @@ namespace varnok::web {
 
 std::string formMarkup();
 
-// What the page's script needs of the description as it runs, as JSON: where the focus starts,
-// what each key does on each kind of control and on the message, the tab stops while each category
-// is selected, the categories in order, and whether a result is shown from its first character.
+// What the page's script needs of the description as it runs, as JSON: where the focus starts, the
+// characters a face must draw, what each key does on each kind of control and on the message, the
+// tab stops while each category is selected, the categories in order, and whether a result is
+// shown from its first character.
 std::string pageSettings();
 
 }  // namespace varnok::web

@@ -1,6 +1,7 @@
 #include "json_writer.hpp"
 #include "page_markup.hpp"
 #include "page_names.hpp"
+#include "ui/layout/fonts.hpp"
 #include "ui/layout/form_plan.hpp"
 #include "ui/layout/keyboard.hpp"
 
@@ -50,6 +51,7 @@ void writeTabCycles(JsonWriter& json) {
 std::string pageSettings() {
   JsonWriter json;
   json.beginObject().key("focusAtStart").value(optionName(layout::focusAtStart));
+  json.key("shownCharacters").value(layout::shownCharacters());
   json.key("resultsFromStart").value(layout::resultsShownFromFirstCharacter);
   json.key("options").beginArray();
   for (const Option option : everyOption) {

@@ -1,15 +1,20 @@
-// A font that draws every character with nothing, zero wide: named after a face in a font-family
-// list, it takes every character that face does not draw, so that the face's own characters are
-// measured alone (faces.js). TrueType, made in memory: the tables a browser's font sanitiser
-// requires, two empty glyphs, and one cmap subtable of format 13 that maps every character but
-// the control characters and the surrogates to the second glyph.
+// Fonts that draw the given characters with nothing, one zero wide, one an em wide: named after a
+// face in a font-family list, each takes every one of them that the face does not draw, and no
+// fallback font of the system's is looked for (faces.js). TrueType, made when the page is built
+// (build-page.mjs): the tables a browser's font sanitiser requires, two empty glyphs, and one cmap
+// subtable of format 13 that maps each run of consecutive characters to the second glyph. Only
+// the characters asked about: a browser works out which characters a font has before it uses it,
+// over every one its cmap maps.
+export const blankFamilies = ['VarnokBlank0', 'VarnokBlank1'];
+const blankAdvances = [0, 1000];
+
 const unitsPerEm = 1000;
 const ascender = 800;
 const descender = -200;
 const glyphs = 2;
 
 // Each table's fields in order, big-endian.
-const tables = {
+const tables = (advance, runs) => ({
   'OS/2': (t) =>
     t
       .u16(4, 0, 400, 5, 0)
@@ -19,7 +24,16 @@ const tables = {
       .zeros(8)
       .u16(0, 0, 0, 0x20, 0),
   cmap: (t) =>
-    t.u16(0, 1, 3, 10).u32(12).u16(13, 0).u32(40, 0, 2, 0x20, 0xd7ff, 1, 0xe000, 0x10ffff, 1),
+    t
+      .u16(0, 1, 3, 10)
+      .u32(12)
+      .u16(13, 0)
+      .u32(
+        16 + runs.length * 12,
+        0,
+        runs.length,
+        ...runs.flatMap(([first, last]) => [first, last, 1]),
+      ),
   glyf: (t) => t.zeros(4),
   head: (t) =>
     t
@@ -28,12 +42,12 @@ const tables = {
       .zeros(16)
       .u16(0, 0, 0, 0, 0, 8, 2, 0, 0),
   hhea: (t) => t.u32(0x10000).u16(ascender, descender, 0, 0, 0, 0, 0, 1, 0, 0).zeros(8).u16(0, 1),
-  hmtx: (t) => t.u16(0, 0, 0),
+  hmtx: (t) => t.u16(advance, 0, 0),
   loca: (t) => t.u16(0, 0, 0),
   maxp: (t) => t.u32(0x10000).u16(glyphs, 0, 0, 0, 0, 2).zeros(16),
   name: (t) => t.u16(0, 0, 6),
   post: (t) => t.u32(0x30000).zeros(28),
-};
+});
 
 class Writer {
   bytes = [];
@@ -72,17 +86,37 @@ function checksum(bytes) {
   return sum;
 }
 
+// The characters' code points in runs of consecutive ones, [first, last], in order.
+function runsOf(characters) {
+  const points = [...new Set([...characters].map((c) => c.codePointAt(0)))].sort((a, b) => a - b);
+  const runs = [];
+  for (const point of points) {
+    if (runs.length !== 0 && runs.at(-1)[1] === point - 1) {
+      runs.at(-1)[1] = point;
+    } else {
+      runs.push([point, point]);
+    }
+  }
+  return runs;
+}
+
 // The font's bytes: the table directory, then each table padded to four bytes.
-export function blankFont() {
-  const names = Object.keys(tables).sort();
+function blankFont(advance, characters) {
+  const fields = tables(advance, runsOf(characters));
+  const names = Object.keys(fields).sort();
   const font = new Writer().u32(0x10000).u16(names.length, 128, 3, names.length * 16 - 128);
   let offset = 12 + names.length * 16;
   const padded = names.map((name) => {
-    const body = tables[name](new Writer()).bytes;
+    const body = fields[name](new Writer()).bytes;
     const whole = body.concat(new Array(-body.length & 3).fill(0));
     font.tag(name).u32(checksum(whole), offset, body.length);
     offset += whole.length;
     return whole;
   });
   return new Uint8Array(font.bytes.concat(...padded)).buffer;
+}
+
+// The bytes of each of blankFamilies' fonts, for the characters.
+export function blankFonts(characters) {
+  return blankAdvances.map((advance) => blankFont(advance, characters));
 }

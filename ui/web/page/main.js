@@ -5,6 +5,7 @@
 // the calculation with the decimal separator of the browser's language. The page is ready, and
 // says so in data-state and a performance mark, once a click would run a calculation.
 import createVarnokModule from 'varnok-module';
+import {base64Bytes} from './base64.js';
 import {captionMeasurer} from './captions.js';
 import {faceQuestions} from './faces.js';
 import {pageForm} from './form.js';
@@ -13,21 +14,6 @@ import {followFormKeys} from './keyboard.js';
 function decimalSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
   return parts.find((part) => part.type === 'decimal').value;
-}
-
-// The module's bytes from their base64 in the page, in one call where the browser can (Chrome
-// 140, Firefox 133, Safari 18.2 and later).
-function moduleBytes() {
-  const base64 = document.getElementById('module-bytes').text;
-  if (Uint8Array.fromBase64) {
-    return Uint8Array.fromBase64(base64);
-  }
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let at = 0; at < text.length; at++) {
-    bytes[at] = text.charCodeAt(at);
-  }
-  return bytes;
 }
 
 // What the module asks of the page while it plans Form1 (page_api.cpp).
@@ -67,14 +53,19 @@ function followResolution(refit) {
   );
 }
 
+// A data block of the page.
+function data(id) {
+  return document.getElementById(id).text;
+}
+
 async function start() {
-  const settings = JSON.parse(document.getElementById('settings').text);
+  const settings = JSON.parse(data('settings'));
   const form = document.querySelector('main');
   const page = pageForm(settings);
   const measurer = captionMeasurer();
   const [module, faces] = await Promise.all([
-    createVarnokModule({page, wasmBinary: moduleBytes()}),
-    faceQuestions(),
+    createVarnokModule({page, wasmBinary: base64Bytes(data('module-bytes'))}),
+    faceQuestions(settings.shownCharacters, data('blank-fonts')),
   ]);
   Object.assign(page, planQuestions(faces, measurer));
   const face = module._varnok_choose_face();
