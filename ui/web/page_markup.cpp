@@ -174,9 +174,10 @@ std::string element(const ControlPlan& plan) {
 }
 
 // The run's message: modal over Form1, captioned with the application's title, its text and one
-// OK button, no icon.
+// OK button, no icon, in a single-line border.
 std::string messageBox() {
-  return "<dialog id=\"message\" role=\"alertdialog\" aria-labelledby=\"message-title\" "
+  return "<dialog id=\"message\"" + attribute("class", singleBorder().name) +
+         " role=\"alertdialog\" aria-labelledby=\"message-title\" "
          "aria-describedby=\"message-text\"><div id=\"message-title\">" +
          escaped(layout::message_box::caption) +
          "</div><p id=\"message-text\"></p><div class=\"buttons\"><button type=\"button\">" +

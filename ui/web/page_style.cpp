@@ -80,6 +80,15 @@ std::vector<CssClass> lookClasses(const ControlPlan& plan) {
   return classes;
 }
 
+CssClass singleBorder() {
+  for (const ControlPlan& plan : pagePlans()) {
+    if (plan.border == layout::Border::Single && plan.control->kind == layout::Kind::Label) {
+      return edge(plan);
+    }
+  }
+  return {};
+}
+
 std::vector<ControlPlan> pagePlans() {
   std::vector<ControlPlan> plans;
   for (const layout::Control& control : layout::controls()) {

@@ -20,6 +20,10 @@ struct CssClass {
 // The classes that give the control the look its plan says.
 std::vector<CssClass> lookClasses(const layout::ControlPlan& plan);
 
+// The class of the single-line border the description draws round a label, which frames the page's
+// message box too.
+CssClass singleBorder();
+
 // Every control's plan at 96 dpi, in CSS pixels, before any caption is measured: the face and the
 // fitted sizes are the page's to find when it loads (the custom property --face, each label's own
 // font size).
