@@ -15,13 +15,21 @@ function quoted(face) {
   return `"${face.replace(/["\\]/g, '\\$&')}"`;
 }
 
-// Resolves to draws(face, characters) for any of the shown characters once the blank fonts are
-// ready; forget() removes them. fonts: their bytes in base64, separated by blanks.
-export async function faceQuestions(shown, fonts64) {
+// draws(face, characters) for any of the shown characters, once the blank fonts are ready, and
+// forget(), which removes them; fonts64: their bytes in base64, separated by blanks. A font made
+// from bytes is ready at once in Chromium and Firefox: waiting for it there would hand the browser
+// a turn of its event loop, and a frame, before Form1 is fitted.
+export function faceQuestions(shown, fonts64) {
   const fonts = fonts64
     .split(' ')
     .map((font64, i) => new FontFace(blankFamilies[i], base64Bytes(font64)));
-  await Promise.all(fonts.map((font) => font.load()));
+  if (fonts.every((font) => font.status === 'loaded')) {
+    return questions(shown, fonts);
+  }
+  return Promise.all(fonts.map((font) => font.load())).then(() => questions(shown, fonts));
+}
+
+function questions(shown, fonts) {
   const covered = new Set(shown);
   for (const font of fonts) {
     document.fonts.add(font);
