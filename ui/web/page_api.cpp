@@ -1,6 +1,6 @@
 // What the page calls in the module: the face the browser draws Form1's captions in, the plan of
 // Form1 at the resolution the page is drawn at (the browser answering the description's questions),
-// and the calculation run over the page.
+// where Tab and the arrows move, and the calculation run over the page.
 #include <emscripten/emscripten.h>
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "page_form.hpp"
 #include "ui/core/calculation_run.hpp"
 #include "ui/layout/form_plan.hpp"
+#include "ui/layout/keyboard.hpp"
 
 // The page's side of the questions (page/main.js); texts cross as UTF-8 in the module's memory.
 // clang-format off
@@ -42,6 +43,15 @@ EM_JS(void, varnok_page_set_caption_size, (const char* name, int halfPoints), {
 namespace {
 
 namespace layout = varnok::layout;
+
+varnok::Option optionNamed(std::string_view name) {
+  for (const varnok::Option option : varnok::everyOption) {
+    if (varnok::optionName(option) == name) {
+      return option;
+    }
+  }
+  return varnok::layout::optionAtStart;
+}
 
 class BrowserQuestions final : public layout::WindowQuestions {
  public:
@@ -101,6 +111,21 @@ EMSCRIPTEN_KEEPALIVE int varnok_plan_form(int face) {
       return plan.measurements();
     }
   }
+}
+
+// Where NextStop (by 1) or PreviousStop (by -1) moves the focus from the control named from while
+// the category named selected is selected, round from the last stop to the first and back.
+EMSCRIPTEN_KEEPALIVE const char* varnok_stop_after(const char* from, int by, const char* selected) {
+  static std::string stop;
+  stop = layout::stopAfter(from, by, optionNamed(selected));
+  return stop.c_str();
+}
+
+// Where NextOption (by 1) or PreviousOption (by -1) moves from the category named from.
+EMSCRIPTEN_KEEPALIVE const char* varnok_option_after(const char* from, int by) {
+  static std::string option;
+  option = varnok::optionName(layout::optionAfter(optionNamed(from), by));
+  return option.c_str();
 }
 
 // One click of Command1, with the decimal separator of the browser's language.

@@ -12,9 +12,8 @@ namespace varnok::web {
 std::string formMarkup();
 
 // What the page's script needs of the description as it runs, as JSON: where the focus starts, the
-// characters a face must draw, what each key does on each kind of control and on the message, the
-// tab stops while each category is selected, the categories in order, and whether a result is
-// shown from its first character.
+// characters a face must draw, what each key does on each kind of control and on the message, and
+// whether a result is shown from its first character. Where the focus goes the module says.
 std::string pageSettings();
 
 }  // namespace varnok::web

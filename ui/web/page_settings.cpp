@@ -34,18 +34,6 @@ void writeFormKeys(JsonWriter& json) {
   json.endObject();
 }
 
-void writeTabCycles(JsonWriter& json) {
-  json.beginObject();
-  for (const Option option : everyOption) {
-    json.key(optionName(option)).beginArray();
-    for (const std::string_view stop : layout::tabCycle(option)) {
-      json.value(stop);
-    }
-    json.endArray();
-  }
-  json.endObject();
-}
-
 }  // namespace
 
 std::string pageSettings() {
@@ -53,16 +41,10 @@ std::string pageSettings() {
   json.beginObject().key("focusAtStart").value(optionName(layout::focusAtStart));
   json.key("shownCharacters").value(layout::shownCharacters());
   json.key("resultsFromStart").value(layout::resultsShownFromFirstCharacter);
-  json.key("options").beginArray();
-  for (const Option option : everyOption) {
-    json.value(optionName(option));
-  }
-  json.endArray().key("keys");
+  json.key("keys");
   writeFormKeys(json);
   json.key("messageKeys");
   writeKeys(json, layout::messageKeyAction);
-  json.key("tabCycles");
-  writeTabCycles(json);
   return json.endObject().text();
 }
 

@@ -25,17 +25,13 @@ export function keyOf(event) {
   return name;
 }
 
-function wrapped(list, item, by) {
-  return list[(list.indexOf(item) + by + list.length) % list.length];
-}
-
-function formActions(settings) {
+// What each action does; moves: where the description's keyboard moves the focus (page_api.cpp).
+function formActions(form, moves) {
   const named = (name) => document.getElementById(name);
-  const selected = () => settings.options.find((name) => named(name).checked);
-  const stop = (by) => (element) =>
-    named(wrapped(settings.tabCycles[selected()], element.id, by)).focus();
+  const selected = () => form.querySelector('[data-kind="optionButton"]:checked').id;
+  const stop = (by) => (element) => named(moves.stopAfter(element.id, by, selected())).focus();
   const option = (by) => (element) => {
-    const next = named(wrapped(settings.options, element.id, by));
+    const next = named(moves.optionAfter(element.id, by));
     next.checked = true;
     next.focus();
   };
@@ -49,8 +45,8 @@ function formActions(settings) {
 }
 
 // The keys on Form1's controls; the event goes no further once a key has done its action.
-export function followFormKeys(form, settings) {
-  const actions = formActions(settings);
+export function followFormKeys(form, settings, moves) {
+  const actions = formActions(form, moves);
   form.addEventListener('keydown', (event) => {
     const key = keyOf(event);
     const action = key && settings.keys[event.target.dataset.kind]?.[key];

@@ -77,7 +77,17 @@ async function start() {
   form.querySelector('[data-kind="commandButton"]').addEventListener('click', () => {
     module.ccall('varnok_calculate', null, ['string'], [separator]);
   });
-  followFormKeys(form, settings);
+  followFormKeys(form, settings, {
+    stopAfter: (from, by, selected) =>
+      module.ccall(
+        'varnok_stop_after',
+        'string',
+        ['string', 'number', 'string'],
+        [from, by, selected],
+      ),
+    optionAfter: (from, by) =>
+      module.ccall('varnok_option_after', 'string', ['string', 'number'], [from, by]),
+  });
   document.getElementById(settings.focusAtStart).focus();
   document.documentElement.dataset.state = 'ready';
   performance.mark('varnok-ready');
