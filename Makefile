@@ -91,6 +91,8 @@ screenshot:
 	cmake --build --preset default --target gui_tests
 	VARNOK_SCREENSHOT=$(CURDIR)/docs/window.png QT_QPA_PLATFORM=offscreen \
 	  build/tests/gui/gui_tests screenshotAfterACompletedRun
+	VARNOK_SCREENSHOT=$(CURDIR)/docs/window-144.png QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 \
+	  build/tests/gui/gui_tests screenshotAfterACompletedRun
 
 format:
 	scripts/install-deps test
