@@ -17,9 +17,8 @@ JOBS ?= $(shell nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL ?= $(JOBS)
 export CTEST_PARALLEL_LEVEL ?= $(JOBS)
 
-# Seconds each fuzz target runs in make fuzz (make test runs each for 20).
+# Seconds each fuzz target runs in make fuzz (make test runs each for a short while).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = conversions run
 
 .PHONY: all run test build bench fuzz soak package package-windows package-web package-test \
         screenshot format tidy clean
@@ -46,17 +45,14 @@ bench:
 	cmake --build --preset default --target run_bench
 	build/bench/run_bench
 
-# Each fuzz target for FUZZ_SECONDS, one after the other, starting from the seeds and from what
-# earlier runs found; crash inputs are kept in build-fuzz/fuzz.
+# Each fuzz target (fuzz/CMakeLists.txt) for FUZZ_SECONDS, one after the other, starting from the
+# seeds and from what earlier runs found; crash inputs are kept in build-fuzz/fuzz.
 fuzz:
 	scripts/install-deps test
 	cmake --preset fuzz
 	cmake --build --preset fuzz
-	for t in $(FUZZ_TARGETS); do \
-	  build-fuzz/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
-	    -artifact_prefix=build-fuzz/fuzz/ \
-	    build-fuzz/fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
-	done
+	VARNOK_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz --output-on-failure -j1 \
+	  --timeout $$(($(FUZZ_SECONDS) + 300))
 
 # The full soak, over the fake form and through the window: 100,000 runs each, memory growth
 # and leaks (tests/soak/run-soak).
@@ -81,7 +77,8 @@ package-windows:
 	cmake --build --preset windows --target windows_package
 
 # The web page in one self-contained file, WebAssembly inlined: open it from disk or put it on any
-# web server.
+# web server. The build installs esbuild, which bundles the page's script, from the npm registry
+# (npm ci, ui/web/package-lock.json).
 package-web:
 	scripts/install-deps package-web
 	cmake --preset web
@@ -93,6 +90,8 @@ screenshot:
 	cmake --preset default
 	cmake --build --preset default --target gui_tests
 	VARNOK_SCREENSHOT=$(CURDIR)/docs/window.png QT_QPA_PLATFORM=offscreen \
+	  build/tests/gui/gui_tests screenshotAfterACompletedRun
+	VARNOK_SCREENSHOT=$(CURDIR)/docs/window-144.png QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 \
 	  build/tests/gui/gui_tests screenshotAfterACompletedRun
 
 format:

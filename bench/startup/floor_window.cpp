@@ -1,6 +1,7 @@
 // The floor for the Qt window's start-up: what any Qt program with Form1's widgets pays. Every
-// control of the description as the same widget at its place, in the same KaiTi font at its own
-// size; but no picture, no caption fitting and no accessible names.
+// control of the description as the same kind of widget at its place, in the face varnok chooses
+// (chosen the same way) at its own size; but no picture, no caption fitting, no drawing of its
+// own and no accessible names.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -11,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "fonts.hpp"
-#include "ui/layout/form_layout.hpp"
+#include "ui/layout/form_plan.hpp"
 #include "utf8_text.hpp"
+#include "window_questions.hpp"
 
 namespace {
 
@@ -51,14 +52,20 @@ int main(int argc, char* argv[]) {
   window.setWindowTitle(QStringLiteral("Varnok"));
   const layout::Pixels client = layout::toPixels(layout::clientArea);
   window.resize(client.width, client.height);
+  window::QtQuestions questions(1);
+  const std::optional<layout::Face> face =
+      layout::chooseFace([&questions](const layout::Face& asked, std::string_view characters) {
+        return questions.draws(asked, characters);
+      });
   std::vector<QWidget*> made;
   for (const layout::Control& control : layout::controls()) {
     QWidget* widget = widgetFor(control, window);
     made.push_back(widget);
     const layout::Pixels at = layout::toPixels(control.place);
     widget->setGeometry(at.left, at.top, at.width, at.height);
-    if (const std::optional<layout::Font> font = layout::fontOf(control)) {
-      widget->setFont(window::kaiTiFont(*font));
+    const layout::FontPlan font = layout::plannedAtOwnSize(control, layout::standardDpi, face).font;
+    if (font.typeface == layout::Typeface::Chinese) {
+      widget->setFont(window::fontOf(font));
     }
   }
   // The focus where the calculator has it, on an option button: a text box would blink its

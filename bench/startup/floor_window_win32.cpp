@@ -7,18 +7,17 @@
 
 #include <commctrl.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "fonts.hpp"
 #include "message_loop.hpp"
+#include "planned_drawing.hpp"
 #include "startup_trace.hpp"
 #include "system_settings.hpp"
-#include "ui/layout/form_layout.hpp"
+#include "ui/layout/form_plan.hpp"
 #include "utf16.hpp"
-#include "window_controls.hpp"
 
 namespace {
 
@@ -50,31 +49,6 @@ std::pair<const wchar_t*, DWORD> classAndStyle(const layout::Control& control) {
   return {L"STATIC", SS_BLACKRECT};
 }
 
-class Fonts {
- public:
-  explicit Fonts(UINT dpi) : dpi_(dpi), standard_(win32::createMessageFont(dpi)) {}
-
-  HFONT of(const layout::Control& control) {
-    const std::optional<layout::Font> font = layout::fontOf(control);
-    if (!font) {
-      return standard_;
-    }
-    const auto key = std::make_pair(layout::halfPointsOf(*font), font->bold);
-    auto [made, added] = made_.try_emplace(key, nullptr);
-    if (added) {
-      // varnok.exe's own face, so that both load and draw the same font: asked for by a name the
-      // system lacks, a face would be whatever the font mapper substitutes.
-      made->second = win32::createFont(win32::chineseFace(), key.first, key.second, dpi_);
-    }
-    return made->second;
-  }
-
- private:
-  UINT dpi_;
-  HFONT standard_;
-  std::map<std::pair<int, bool>, HFONT> made_;
-};
-
 HWND createForm(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -93,6 +67,31 @@ HWND createForm(HINSTANCE instance) {
                          frame.cy, nullptr, nullptr, instance, nullptr);
 }
 
+// Every control at its place in its font at its own size.
+void createControls(HWND form, HINSTANCE instance, win32::FontSet& fonts) {
+  const int dpi = static_cast<int>(fonts.dpi());
+  // varnok.exe's own face, so that both load and draw the same font: asked for by a name the
+  // system lacks, a face would be whatever the font mapper substitutes.
+  win32::GdiAnswers answers(fonts);
+  const std::optional<layout::Face> face =
+      layout::chooseFace([&answers](const layout::Face& f, std::string_view shown) {
+        return answers.draws(f, shown);
+      });
+  win32::markStartup("face chosen");
+  for (const layout::Control& control : layout::controls()) {
+    const layout::ControlPlan plan = layout::plannedAtOwnSize(control, dpi, face);
+    const auto [className, style] = classAndStyle(control);
+    const std::wstring text =
+        win32::toUtf16(control.kind == layout::Kind::TextBox ? control.text : control.caption);
+    const layout::Pixels& at = plan.place;
+    const DWORD exStyle = control.kind == layout::Kind::TextBox ? WS_EX_CLIENTEDGE : 0;
+    const HWND made =
+        CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.left,
+                        at.top, at.width, at.height, form, nullptr, instance, nullptr);
+    SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.of(plan.font)), FALSE);
+  }
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): Windows' Hungarian names
@@ -104,19 +103,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
   InitCommonControlsEx(&controls);
   const HWND form = createForm(instance);
   win32::markStartup("window created");
-  const UINT dpi = win32::systemDpi();
-  Fonts fonts(dpi);
-  for (const layout::Control& control : layout::controls()) {
-    const auto [className, style] = classAndStyle(control);
-    const std::wstring text =
-        win32::toUtf16(control.kind == layout::Kind::TextBox ? control.text : control.caption);
-    const layout::Pixels at = layout::toPixels(control.place, static_cast<int>(dpi));
-    const DWORD exStyle = control.kind == layout::Kind::TextBox ? WS_EX_CLIENTEDGE : 0;
-    const HWND made =
-        CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.left,
-                        at.top, at.width, at.height, form, nullptr, instance, nullptr);
-    SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.of(control)), FALSE);
-  }
+  win32::FontSet fonts(win32::systemDpi());
+  createControls(form, instance, fonts);
   win32::markStartup("controls created, fonts given");
   ShowWindow(form, show);
   win32::markStartup("shown");

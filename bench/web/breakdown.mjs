@@ -2,12 +2,13 @@
 // navigation to the page's mark varnok-ready, each as the median of LOADS traced loads, in time on
 // the clock and in the thread's own processor time (which leaves out the time the thread waited for
 // a processor: compare phases by it on a busy machine). The bare page (load.mjs), traced in turn,
-// gives the browser's own part. Tracing slows a load; the page is not changed for it.
-//   node breakdown.mjs PAGE_HTML BARE_HTML [LOADS]   (bench/web/run)
+// gives the browser's own part; OTHER_HTML, another build of the page, traced in turn too, its
+// whole load. Tracing slows a load; the page is not changed for it.
+//   node breakdown.mjs PAGE_HTML BARE_HTML [LOADS [OTHER_HTML]]   (bench/web/run)
 import {pathToFileURL} from 'node:url';
 import {launch} from './browsers.mjs';
 
-const [page, bare, loadsArgument] = process.argv.slice(2);
+const [page, bare, loadsArgument, other] = process.argv.slice(2);
 const loads = Number(loadsArgument ?? 9);
 const categories = ['devtools.timeline', 'v8.wasm', 'blink', 'blink.user_timing', 'loading'];
 const median = (values) => {
@@ -27,12 +28,19 @@ const at = (event, end = false) => ({
 // work done before it stands in.
 function loadSpan(events, url) {
   const ready = events.find((event) => event.name === 'varnok-ready');
-  const main = events.filter((event) => event.pid === ready.pid && event.tid === ready.tid &&
-    event.ph === 'X' && event.ts <= ready.ts);
-  const navigation = events.find((event) => event.name === 'navigationStart' &&
-    event.args.data?.documentLoaderURL === url);
-  const commit = main.find((event) => event.name === 'DocumentLoader::CommitNavigation' &&
-    event.ts >= navigation.ts);
+  const main = events.filter(
+    (event) =>
+      event.pid === ready.pid &&
+      event.tid === ready.tid &&
+      event.ph === 'X' &&
+      event.ts <= ready.ts,
+  );
+  const navigation = events.find(
+    (event) => event.name === 'navigationStart' && event.args.data?.documentLoaderURL === url,
+  );
+  const commit = main.find(
+    (event) => event.name === 'DocumentLoader::CommitNavigation' && event.ts >= navigation.ts,
+  );
   const done = main.filter((event) => event.tts !== undefined && event.ts + event.dur <= ready.ts);
   return {
     main,
@@ -41,29 +49,34 @@ function loadSpan(events, url) {
   };
 }
 
-// The phases' boundaries, in the order in which they happen on the main thread: the first
-// script the page runs is the module's, the second the page's own, which compiles the module,
-// instantiates it, builds Form1 and fits the captions; the first layout is forced by the first
-// caption measured (and lays out Form1 too where Form1 is shown by then).
+// The phases' boundaries, in the order in which they happen on the main thread: the browser reads
+// the page, Form1's markup in it; the last script the page runs is its own, the module's loader in
+// it, which decodes and compiles the module, instantiates it, asks the browser for the face and has
+// the captions measured, a layout a round; the first layout is forced by the first round (and lays
+// out Form1 too where Form1 is shown by then).
 function phases(events, url) {
   const {main, start, end} = loadSpan(events, url);
   const first = (name, after = 0) => main.find((event) => event.name === name && event.ts >= after);
-  const scripts = main.filter((event) => event.name === 'EvaluateScript');
-  const [moduleScript, pageScript] = scripts.slice(-2);
+  const pageScript = main.filter((event) => event.name === 'EvaluateScript').at(-1);
   const compile = first('wasm.SyncCompile', pageScript.ts);
   const firstLayout = first('Document::UpdateStyleAndLayout', compile.ts);
   // A forced update that finds nothing to do is traced too; these laid something out.
-  const laidOut = main.filter((event) => event.name === 'Layout' &&
-    event.ts > firstLayout.ts + firstLayout.dur).length;
+  const laidOut = main.filter(
+    (event) => event.name === 'Layout' && event.ts > firstLayout.ts + firstLayout.dur,
+  ).length;
   return [
-    ['navigation to the module script (browser)', start, at(moduleScript)],
-    ['module script (glue, wasm bytes decoded)', at(moduleScript), at(compile)],
+    ['navigation to the page script (browser, markup)', start, at(pageScript)],
+    ['page script to compile (wasm bytes decoded)', at(pageScript), at(compile)],
     ['wasm compile', at(compile), at(compile, true)],
-    ['instantiate, description, Form1 built', at(compile, true), at(firstLayout)],
+    ['instantiate, the face found', at(compile, true), at(firstLayout)],
     ['first layout (captions at own size)', at(firstLayout), at(firstLayout, true)],
     [`the rest: smaller sizes, Form1, focus (${laidOut} layouts)`, at(firstLayout, true), end],
     ['navigation to varnok-ready', start, end],
-  ].map(([name, from, to]) => [name, (to.wall - from.wall) / 1000, (to.thread - from.thread) / 1000]);
+  ].map(([name, from, to]) => [
+    name,
+    (to.wall - from.wall) / 1000,
+    (to.thread - from.thread) / 1000,
+  ]);
 }
 
 async function traced(tab, url, summary) {
@@ -75,27 +88,38 @@ async function traced(tab, url, summary) {
   return summary(trace.traceEvents, url);
 }
 
-const bareTotal = (events, url) => {
+// A page's whole load, from navigation to its mark.
+const total = (name) => (events, url) => {
   const {start, end} = loadSpan(events, url);
-  return [['bare page: navigation to its mark', (end.wall - start.wall) / 1000,
-    (end.thread - start.thread) / 1000]];
+  return [[name, (end.wall - start.wall) / 1000, (end.thread - start.thread) / 1000]];
 };
 
 const session = await launch('chromium');
 try {
   const tab = await session.browser.newPage();
   const [url, bareUrl] = [page, bare].map((file) => pathToFileURL(file).href);
-  await tab.goto(url);  // the browser's own first start, not counted
+  await tab.goto(url); // the browser's own first start, not counted
   const runs = [];
   for (let load = 0; load < loads; load++) {
-    runs.push([...await traced(tab, url, phases), ...await traced(tab, bareUrl, bareTotal)]);
+    const run = [
+      ...(await traced(tab, url, phases)),
+      ...(await traced(tab, bareUrl, total('bare page: navigation to its mark'))),
+    ];
+    if (other) {
+      run.push(...(await traced(tab, pathToFileURL(other).href, total('the other page: whole'))));
+    }
+    runs.push(run);
   }
-  console.log(`where the time goes: median of ${loads} traced loads, ms on the clock / on the ` +
-    'main thread\'s processor');
+  console.log(
+    `where the time goes: median of ${loads} traced loads, ms on the clock / on the ` +
+      "main thread's processor",
+  );
   runs[0].forEach(([name], index) => {
     const wall = median(runs.map((run) => run[index][1]));
     const thread = median(runs.map((run) => run[index][2]));
-    console.log(`  ${name.padEnd(52)} ${wall.toFixed(1).padStart(5)} / ${thread.toFixed(1).padStart(5)}`);
+    console.log(
+      `  ${name.padEnd(52)} ${wall.toFixed(1).padStart(5)} / ${thread.toFixed(1).padStart(5)}`,
+    );
   });
 } finally {
   await session.close();

@@ -1,132 +1,43 @@
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
-#include "tests/support/exits.hpp"
+#include "qt_scenario_window.hpp"
+#include "tests/support/scenarios.hpp"
 #include "tests/support/worked_example.hpp"
 #include "ui/core/texts.hpp"
+#include "ui/layout/message_box.hpp"
 #include "utf8_text.hpp"
 #include "window_test.hpp"
 
-using varnok::testing::ExitCase;
-using varnok::testing::exitCases;
-using varnok::testing::Inputs;
-using varnok::testing::resultTexts;
-using varnok::testing::workedExample;
+using varnok::testing::joined;
+using varnok::testing::QtScenarioWindow;
+using varnok::testing::Scenario;
+using varnok::testing::scenarios;
 using varnok::window::fromUtf8;
 
-namespace {
-
-// Inputs as the window test types them: texts by control name.
-Texts typedTexts(const Inputs& inputs) {
-  Texts texts;
-  for (const auto& [field, text] : inputs) {
-    texts.append({QString::fromStdString(varnok::fieldName(field)), fromUtf8(text)});
-  }
-  return texts;
-}
-
-QStringList shownTexts(const varnok::testing::Results& results) {
-  QStringList texts;
-  for (const std::string& text : results) {
-    texts << fromUtf8(text);
-  }
-  return texts;
-}
-
-varnok::testing::Results resultsOf(const QStringList& texts) {
-  varnok::testing::Results results;
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    results[i] = texts.at(static_cast<qsizetype>(i)).toStdString();
-  }
-  return results;
-}
-
-const Texts validExample = typedTexts(workedExample());
-const QStringList validResults = shownTexts(varnok::testing::workedResults());
-
-const QString inputError = fromUtf8(varnok::texts::inputError);
-
-}  // namespace
-
-void WindowTest::validExampleShowsItsSixResults() {
-  type(validExample);
-  click();
-  QCOMPARE(resultTexts(*window_), validResults);
-  QVERIFY(presenter_->shown.empty());
-  // "11.4716" is wider than its box: it is shown from its first digit.
-  QCOMPARE(edit("Text15").cursorPosition(), 0);
-}
-
-void WindowTest::eachExitShowsItsMessageOverTheResultsThenClears_data() {
-  QTest::addColumn<int>("exit");
-  for (std::size_t i = 0; i < exitCases().size(); ++i) {
-    QTest::newRow(std::string(exitCases()[i].name).c_str()) << static_cast<int>(i);
+void WindowTest::everyScenario_data() {
+  QTest::addColumn<int>("index");
+  for (std::size_t i = 0; i < scenarios().size(); ++i) {
+    QTest::newRow(identifier(scenarios()[i]).c_str()) << static_cast<int>(i);
   }
 }
 
-// Each exit after a completed run of the windy example, whose results differ from the worked
-// example's: the message is up over the results as they stand, which are cleared once it is
-// dismissed; the inputs keep what was typed.
-void WindowTest::eachExitShowsItsMessageOverTheResultsThenClears() {
-  QFETCH(int, exit);
-  const ExitCase& c = exitCases().at(static_cast<std::size_t>(exit));
-  type(typedTexts(varnok::testing::windyExample()));
-  choose(varnok::testing::workedExampleOption);
-  click();
-  QVERIFY(presenter_->shown.empty());
-  const QStringList before = resultTexts(*window_);
-
-  const Texts typed = typedTexts(varnok::testing::changed(workedExample(), c.changes));
-  type(typed);
-  choose(c.category);
-  click();
-  QCOMPARE(presenter_->shown.size(), 1u);
-  QCOMPARE(presenter_->shown[0].message, fromUtf8(c.message));
-  QCOMPARE(presenter_->shown[0].results,
-           shownTexts(varnok::testing::resultsWhileUp(c.written, resultsOf(before))));
-  QCOMPARE(resultTexts(*window_), shownTexts(varnok::testing::resultsAfterAnExit));
-  for (const auto& [name, text] : typed) {
-    QCOMPARE(edit(name).text(), text);
-  }
-}
-
-// The run writes Text11 before it reads it back, and Text14 too.
-void WindowTest::textTypedIntoResultsHasNoEffect() {
-  type(validExample);
-  type({{"Text11", "999"}, {"Text12", "x"}, {"Text14", "abc"}, {"Text16", "?"}});
-  click();
-  QCOMPARE(resultTexts(*window_), validResults);
-  QVERIFY(presenter_->shown.empty());
-}
-
-void WindowTest::optionThreeComputesWithCategoryC() {
-  using varnok::Option;
-  using varnok::testing::coreResults;
-  const Inputs windy = varnok::testing::windyExample();
-  QVERIFY(coreResults(windy, Option::Option3) != coreResults(windy, Option::Option1));
-  type(typedTexts(windy));
-  choose(Option::Option3);
-  QVERIFY(window_->findChild<QRadioButton*>("Option3")->isChecked());
-  QVERIFY(!window_->findChild<QRadioButton*>("Option1")->isChecked());
-  click();
-  QVERIFY(presenter_->shown.empty());
-  QCOMPARE(resultTexts(*window_), shownTexts(coreResults(windy, Option::Option3)));
-}
-
-// The separator the window is given: typed inputs are read with it, results written with it.
-void WindowTest::decimalSeparatorComesFromTheWindow() {
-  using varnok::Field;
-  openWindow(",");
-  type(typedTexts(varnok::testing::changed(workedExample(","),
-                                           {{Field::Text3, "1,2"}, {Field::Text8, "0,08"}})));
-  click();
-  QVERIFY(presenter_->shown.empty());
-  QCOMPARE(resultTexts(*window_), shownTexts(varnok::testing::workedResults(",")));
+// Every scenario of the shared table through a fresh window given the scenario's separator.
+void WindowTest::everyScenario() {
+  QFETCH(int, index);
+  // The driver reads and dismisses every box itself, however long it takes to come up.
+  watchdog_.disarm();
+  const Scenario& scenario = scenarios().at(static_cast<std::size_t>(index));
+  openWindow(fromUtf8(scenario.separator));
+  QtScenarioWindow driver(*window_);
+  const std::vector<std::string> differences = runScenario(scenario, driver);
+  QVERIFY2(differences.empty(), joined(differences).c_str());
 }
 
 // Qt reads the system locale from LC_ALL, LC_NUMERIC and LANG once in a process, so each locale
@@ -158,56 +69,58 @@ void WindowTest::decimalSeparatorFollowsTheSystemLocale() {
   QVERIFY2(output.contains("PASS   : WindowTest::runUnderTheSystemLocale()"), qPrintable(output));
 }
 
-// The window as the program opens it, under the locale its parent chose: the start texts "1.2"
-// and "0.08" and the other inputs keep their full stops, and the results are written with the
-// locale's separator.
+// The window as the program opens it, under the locale its parent chose: the start texts "1.2",
+// "5" and "0.08" keep their full stops, the other inputs are typed with the locale's separator,
+// and the results are written with it.
 void WindowTest::runUnderTheSystemLocale() {
-  const QString separator = qEnvironmentVariable("VARNOK_EXPECTED_SEPARATOR");
-  if (separator.isEmpty()) {
+  const std::string separator = qEnvironmentVariable("VARNOK_EXPECTED_SEPARATOR").toStdString();
+  if (separator.empty()) {
     QSKIP("run by decimalSeparatorFollowsTheSystemLocale in a child process");
   }
   openWindowWithTheSystemSeparator();
-  Texts typed;
-  for (const auto& [name, text] : validExample) {
-    if (name != "Text3" && name != "Text7" && name != "Text8") {
-      typed.push_back({name, text});
+  QtScenarioWindow driver(*window_);
+  for (const auto& [field, text] : varnok::testing::workedExample(separator)) {
+    if (varnok::layout::defaultText(field).empty()) {
+      driver.type(field, text);
     }
   }
-  type(typed);
-  click();
-  QVERIFY(presenter_->shown.empty());
-  QCOMPARE(resultTexts(*window_),
-           shownTexts(varnok::testing::workedResults(separator.toStdString())));
+  QCOMPARE(driver.click(varnok::testing::Dismissal::OkButton), std::nullopt);
+  QVERIFY(driver.results() == varnok::testing::workedResults(separator));
 }
 
-void WindowTest::messageBoxIsModalWithOneOkButtonAndNoIcon() {
+// The real box, caught from inside its modal loop: the description's caption, the message, one
+// button captioned as described, no icon, and the system's font rather than the captions' face.
+void WindowTest::messageBoxIsTheDescribedOne() {
   watchdog_.disarm();
-  QWidget parent;
-  parent.show();
-  QString seen;
+  const QString message = fromUtf8(varnok::texts::inputError);
+  QStringList seen;
   QTimer::singleShot(0, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      seen = "no modal message box";
-      return;
-    }
-    seen =
-        QStringLiteral("%1|%2|%3|%4")
-            .arg(box->windowTitle(), box->text())
-            .arg(box->icon() == QMessageBox::NoIcon ? 1 : 0)
-            .arg(box->buttons().size() == 1 && box->standardButtons() == QMessageBox::Ok ? 1 : 0);
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QVERIFY(box != nullptr);
+    const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(text != nullptr);
+    seen << box->windowTitle() << box->text() << box->buttons().first()->text();
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->icon(), QMessageBox::NoIcon);
+    QVERIFY(box->isModal());
+    QCOMPARE(QFontInfo(text->font()).family(), QFontInfo(QApplication::font()).family());
+    QCOMPARE(text->font().pointSizeF(), QApplication::font().pointSizeF());
+    QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
   });
-  varnok::window::MessageBoxPresenter().present(parent, inputError);
-  QCOMPARE(seen, "Varnok|" + inputError + "|1|1");
+  varnok::window::MessageBoxPresenter().present(*window_, message);
+  QCOMPARE(seen, (QStringList{fromUtf8(varnok::layout::message_box::caption), message,
+                              fromUtf8(varnok::layout::message_box::okCaption)}));
 }
 
 // Set VARNOK_SCREENSHOT to a PNG path to keep the picture of the window after a run.
 void WindowTest::screenshotAfterACompletedRun() {
-  type(validExample);
-  click();
+  QtScenarioWindow driver(*window_);
+  for (const auto& [field, text] : varnok::testing::workedExample()) {
+    driver.type(field, text);
+  }
+  QCOMPARE(driver.click(varnok::testing::Dismissal::OkButton), std::nullopt);
   const QPixmap picture = window_->grab();
-  QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(525, 513));
+  QCOMPARE(picture.size(), window_->size() * window_->devicePixelRatioF());
   const QString path = qEnvironmentVariable("VARNOK_SCREENSHOT");
   if (!path.isEmpty()) {
     QVERIFY(picture.save(path, "PNG"));

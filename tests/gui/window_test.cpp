@@ -1,25 +1,17 @@
 #include "window_test.hpp"
 
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
-#include "typing.hpp"
-
-using varnok::testing::RecordingPresenter;
 using varnok::window::CalculatorWindow;
 
 void WindowTest::openWindow(const QString& decimalSeparator) {
-  auto presenter = std::make_unique<RecordingPresenter>();
-  presenter_ = presenter.get();
-  showWindow(std::make_unique<CalculatorWindow>(std::move(presenter), decimalSeparator));
+  showWindow(std::make_unique<CalculatorWindow>(
+      std::make_unique<varnok::window::MessageBoxPresenter>(), decimalSeparator));
 }
 
 // The window as the program opens it, with the separator of the system locale.
 void WindowTest::openWindowWithTheSystemSeparator() {
-  auto presenter = std::make_unique<RecordingPresenter>();
-  presenter_ = presenter.get();
-  showWindow(std::make_unique<CalculatorWindow>(std::move(presenter)));
+  showWindow(std::make_unique<CalculatorWindow>());
 }
 
 void WindowTest::showWindow(std::unique_ptr<CalculatorWindow> window) {
@@ -45,23 +37,6 @@ QLineEdit& WindowTest::edit(const QString& name) const {
     qFatal("no text box %s", qPrintable(name));
   }
   return *found;
-}
-
-// Types each text into its field as a user would, replacing what was there.
-void WindowTest::type(const Texts& texts) const {
-  for (const auto& [name, text] : texts) {
-    varnok::testing::typeInto(edit(name), text);
-  }
-}
-
-void WindowTest::click() const {
-  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-}
-
-void WindowTest::choose(varnok::Option category) const {
-  auto* button =
-      window_->findChild<QRadioButton*>(QString::fromStdString(varnok::optionName(category)));
-  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 QTEST_MAIN(WindowTest)

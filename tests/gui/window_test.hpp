@@ -1,22 +1,16 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <memory>
-#include <utility>
 
 #include "calculator_window.hpp"
 #include "modal_watchdog.hpp"
-#include "recording_presenter.hpp"
-#include "ui/core/form.hpp"
 
-// The window as a user sees it, on the offscreen platform, with messages recorded instead of
-// shown: its layout and looks (window_layout_test.cpp) and its runs (window_run_test.cpp).
-using Texts = QList<std::pair<QString, QString>>;
-
+// The window as a user sees it, on the offscreen platform, at the scale Qt is given
+// (QT_SCALE_FACTOR): its plan applied and drawn (window_layout_test.cpp, window_drawing_test.cpp),
+// the shared scenarios through it and its message box (window_run_test.cpp).
 class WindowTest : public QObject {
   Q_OBJECT
 
@@ -24,26 +18,27 @@ class WindowTest : public QObject {
   void init();
   void cleanup();
 
-  void freshWindowShowsTheStartTexts();
-  void everyControlSitsAtItsTwips_data();
-  void everyControlSitsAtItsTwips();
-  void tabVisitsTheControlsInOrder();
+  void windowIsForm1AtItsPlannedSize();
+  void everyControlCoversItsPlace();
+  void controlsLieInTheStackingOrder();
   void resizingMovesNothing();
   void backgroundIsBlueHillsFromTheTopLeftCorner();
-  void controlsHaveTheirLooks();
-  void captionsUseKaiTiAndFitTheirLabels();
-  void fieldsAreNamedByTheirCaptions();
+  void controlsAreNamedAsTheDescriptionSays();
+  void captionsAreInTheChosenFace();
+  void textBoxesTakeTextOfAnyLength();
 
-  void validExampleShowsItsSixResults();
-  void eachExitShowsItsMessageOverTheResultsThenClears_data();
-  void eachExitShowsItsMessageOverTheResultsThenClears();
-  void textTypedIntoResultsHasNoEffect();
-  void optionThreeComputesWithCategoryC();
-  void decimalSeparatorComesFromTheWindow();
+  void captionSizesEqualTryingEverySize();
+  void captionsAreDrawnInsideTheirFrames();
+  void bordersAndLinesAreDrawnAtTheirWidths();
+  void controlsAreFilledInTheirColours();
+  void plannedAgainOnAScreenOfAnotherScale();
+
+  void everyScenario_data();
+  void everyScenario();
   void decimalSeparatorFollowsTheSystemLocale_data();
   void decimalSeparatorFollowsTheSystemLocale();
   void runUnderTheSystemLocale();
-  void messageBoxIsModalWithOneOkButtonAndNoIcon();
+  void messageBoxIsTheDescribedOne();
   void screenshotAfterACompletedRun();
 
  private:
@@ -51,12 +46,7 @@ class WindowTest : public QObject {
   void openWindowWithTheSystemSeparator();
   void showWindow(std::unique_ptr<varnok::window::CalculatorWindow> window);
   QLineEdit& edit(const QString& name) const;
-  void type(const Texts& texts) const;
-  void click() const;
-  // A mouse click on the category's option button.
-  void choose(varnok::Option category) const;
 
   std::unique_ptr<varnok::window::CalculatorWindow> window_;
-  varnok::testing::RecordingPresenter* presenter_ = nullptr;
   varnok::testing::ModalWatchdog watchdog_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -154,6 +156,94 @@ TEST(FontsTest, ACaptionKeepsItsSizeOrTakesTheLargestHalfPointSizeThatFits) {
     EXPECT_EQ(measurement.fitting(c.font), c.chosen) << c.name;
     EXPECT_EQ(measurement.asked, c.asked) << c.name;
   }
+}
+
+// A caption of n characters as a window lays it out at s half points: each character s * 2 / 3
+// pixels wide at 96 dpi (s / 2 points), rounded to whole pixels where the toolkit hints advances,
+// lines 1.2 times as high; broken into lines no wider than wrapWidth where that is given.
+struct CaptionModel {
+  int characters;
+  bool hinted;
+  int wrapWidth;
+
+  Extent operator()(int s) const {
+    const double advance = hinted ? std::round(s * 2.0 / 3) : s * 2.0 / 3;
+    const double lineHeight = 1.2 * s * 2 / 3;
+    if (wrapWidth == 0) {
+      return {characters * advance, lineHeight};
+    }
+    const int perLine = std::max(1, static_cast<int>(wrapWidth / advance));
+    const int lines = (characters + perLine - 1) / perLine;
+    return {std::min(characters, perLine) * advance, lines * lineHeight};
+  }
+};
+
+// The search from an estimate finds the size that trying every half point finds, for captions of
+// every length, hinted or not, on one line or broken into lines, in every font size the form uses;
+// a caption on one line takes its own size and two more measurements, where the toolkit does not
+// round each advance.
+TEST(FontsTest, TheEstimatedSizeIsTheSizeTheWalkFinds) {
+  const Pixels oneLine{0, 0, 119, 18};   // Label1's frame at 96 dpi
+  const Pixels wrapping{0, 0, 119, 34};  // Label13's
+  int tooWide = 0;
+  for (const Font font : {Font{9}, kaiTi, Font{12}, Font{18, true}}) {
+    for (int characters = 1; characters <= 24; ++characters) {
+      for (const bool hinted : {false, true}) {
+        for (const bool wraps : {false, true}) {
+          const Pixels frame = wraps ? wrapping : oneLine;
+          const CaptionModel caption{characters, hinted, wraps ? frame.width : 0};
+          const int walked =
+              fittingHalfPoints(font, [&](int s) { return fitsInside(caption(s), frame); });
+          int measured = 0;
+          const int found = fittingHalfPoints(font, frame, wraps, [&](int s) {
+            ++measured;
+            return caption(s);
+          });
+          EXPECT_EQ(found, walked) << characters << " characters at " << font.pointSize
+                                   << " pt, hinted " << hinted << ", wrapping " << wraps;
+          if (!wraps && found > smallestHalfPoints && found < halfPointsOf(font)) {
+            ++tooWide;
+            // Rounded advances can put the estimate half a point low: one more step.
+            EXPECT_LE(measured, hinted ? 4 : 3)
+                << characters << " characters at " << font.pointSize << " pt";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(tooWide, 20);
+}
+
+// Sizes found by hand: 风荷载体型系数：： (9 characters) is 126 pixels at 10.5 pt, too wide for
+// 119; at 10 pt 9 * 13.33 = 120 still is; at 9.5 pt 114 fits.
+TEST(FontsTest, ACaptionTooWideForItsFrameShrinksToTheLargestHalfPointThatFits) {
+  const CaptionModel nine{9, false, 0};
+  std::vector<int> asked;
+  const int size = fittingHalfPoints(kaiTi, {0, 0, 119, 18}, false, [&](int s) {
+    asked.push_back(s);
+    return nine(s);
+  });
+  EXPECT_EQ(size, 19);
+  EXPECT_EQ(asked, (std::vector<int>{21, 19, 20}));
+  const CaptionModel four{4, false, 0};
+  EXPECT_EQ(fittingHalfPoints(kaiTi, {0, 0, 119, 18}, false, four), 21);
+  const CaptionModel endless{200, false, 0};
+  EXPECT_EQ(fittingHalfPoints(kaiTi, {0, 0, 119, 18}, false, endless), smallestHalfPoints);
+}
+
+// The first face the window draws every shown character in; KaiTi before the fallbacks.
+TEST(FontsTest, TheFirstFaceThatDrawsEveryShownCharacterIsChosen) {
+  const std::string shown = shownCharacters();
+  const auto chosen = [&shown](const std::set<std::string_view>& has) {
+    return chooseFace([&](const Face& face, std::string_view characters) {
+      EXPECT_EQ(characters, shown);
+      return has.contains(face.name);
+    });
+  };
+  EXPECT_EQ(chosen({"AR PL UKai CN", "SimSun"})->name, "AR PL UKai CN");
+  EXPECT_EQ(chosen({"SimSun", "楷体_GB2312"})->name, "楷体_GB2312");
+  EXPECT_EQ(chosen({"SimSun"})->name, "SimSun");
+  EXPECT_FALSE(chosen({}).has_value());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-// Form1's description, checked without a window: both windows build from it and trust it.
+// Form1's description, checked without a window: every window builds from it and trusts it.
 namespace varnok::layout {
 
 void PrintTo(const Pixels& p, std::ostream* out) {
@@ -164,7 +164,7 @@ TEST(FormLayoutTest, EachControlHasItsFont) {
   EXPECT_EQ(countControls([](const Control& c) { return fontOf(c).has_value(); }), 33 + 1 + 2);
 }
 
-// What each control stands on decides how both windows fill it: the picture shows through the
+// What each control stands on decides how every window fills it: the picture shows through the
 // transparent labels, the option buttons and the lines; bordered labels, the verdict, the limit and
 // the button are on the button face; every other text box is on the window colour.
 TEST(FormLayoutTest, EachControlStandsOnItsBackground) {
@@ -224,13 +224,51 @@ TEST(FormLayoutTest, ScreenReadersSayCaptionsWithoutTheirClosingColons) {
       {"Text3", "风荷载体型系数"},
       {"Text5", "支撑点到玻璃边长度"},
       {"Option4", "D类"},
-      {"Text16", ""},  // no label names the verdict
+      {"Text16", "刚度验算结论"},  // no label names the verdict and the limit: their own names
+      {"Text17", "挠度限值"},
+      {"Text1", "玻璃所在高度"},
       {"Label1", ""},
       {"Label9", ""},  // the first control
   };
   for (const auto& [name, spoken] : names) {
     EXPECT_EQ(spokenName(control(name)), spoken) << name;
   }
+}
+
+// Where two controls overlap, the one that lies on top. Every window draws them so, whatever its
+// toolkit's own order of creation and drawing.
+TEST(FormLayoutTest, OfTwoOverlappingControlsTheStackingOrderPutsOneOnTop) {
+  const auto order = stackingOrder();
+  ASSERT_EQ(order.size(), controls().size());
+  EXPECT_EQ(std::set<std::size_t>(order.begin(), order.end()).size(), order.size());
+  const auto rank = [&order](std::string_view name) {
+    const auto position = static_cast<std::size_t>(&control(name) - controls().data());
+    return std::find(order.begin(), order.end(), position) - order.begin();
+  };
+  const auto overlap = [](const Twips& a, const Twips& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+  };
+  // Text boxes over the unit labels they touch by a pixel, the verdict over the limit, each line
+  // over the transparent heading it starts under.
+  const std::map<std::string_view, std::string_view> onTop{
+      {"Label11", "Text1"},  {"Label12", "Text2"},  {"Label17", "Text6"},  {"Label21", "Text4"},
+      {"Label22", "Text9"},  {"Label31", "Text5"},  {"Label23", "Text10"}, {"Label25", "Text11"},
+      {"Label27", "Text12"}, {"Label34", "Text15"}, {"Text17", "Text16"},  {"Label20", "Line2"},
+      {"Label28", "Line1"}};
+  int pairs = 0;
+  for (const Control& a : controls()) {
+    for (const Control& b : controls()) {
+      if (&a < &b && overlap(a.place, b.place)) {
+        ++pairs;
+        const auto lower = rank(a.name) > rank(b.name) ? a.name : b.name;
+        const auto upper = lower == a.name ? b.name : a.name;
+        ASSERT_TRUE(onTop.contains(lower)) << a.name << " and " << b.name << " overlap";
+        EXPECT_EQ(onTop.at(lower), upper) << lower;
+      }
+    }
+  }
+  EXPECT_EQ(pairs, static_cast<int>(onTop.size()));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "ui/layout/form_layout.hpp"
+
 namespace varnok::layout {
 void PrintTo(const Pixels& p, std::ostream* out);  // form_layout_test.cpp
 }  // namespace varnok::layout

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
 #include <QTimer>
+
+#include "qt_scenario_window.hpp"
 
 namespace varnok::soak {
 
 void SoakPresenter::present(QWidget& parent, const QString& message) {
   if (++presented_ % realBoxEvery_ != 0) {
-    messages_ << message;
+    recorder_.record(message.toStdString());
     return;
   }
   ++realBoxes_;
@@ -21,18 +21,22 @@ void SoakPresenter::present(QWidget& parent, const QString& message) {
 
 void SoakPresenter::dismissWhenShown() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  QAbstractButton* ok = box != nullptr ? box->button(QMessageBox::Ok) : nullptr;
-  if (ok == nullptr) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (box == nullptr || focus == nullptr || focus->window() != box) {
     QTimer::singleShot(1, [this] { dismissWhenShown(); });
     return;
   }
-  messages_ << box->text();
-  QTest::mouseClick(ok, Qt::LeftButton);
+  recorder_.record(box->text().toStdString());
+  constexpr testing::Dismissal inTurn[] = {testing::Dismissal::OkButton, testing::Dismissal::Enter,
+                                           testing::Dismissal::Escape};
+  testing::dismiss(*box, inTurn[realBoxes_ % 3]);
 }
 
-QString SoakPresenter::takeMessages() {
-  QString joined = messages_.join(QLatin1Char('\n'));
-  messages_.clear();
+std::string SoakPresenter::takeMessages() {
+  std::string joined;
+  for (const testing::SeenMessage& seen : recorder_.take()) {
+    joined.append(joined.empty() ? "" : "\n").append(seen.message);
+  }
   return joined;
 }
 

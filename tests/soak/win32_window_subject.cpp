@@ -1,28 +1,32 @@
 #include "win32_window_subject.hpp"
 
+#include "tests/win32/form_texts.hpp"
 #include "tests/win32/user_input.hpp"
 #include "utf16.hpp"
 
 namespace varnok::soak {
 
+Win32SoakPresenter::Win32SoakPresenter(int realBoxEvery)
+    : realBoxEvery_(realBoxEvery), recorder_([this] { return testing::resultsOf(owner_); }) {}
+
 void Win32SoakPresenter::present(HWND owner, const std::wstring& message) {
+  owner_ = owner;
   if (++presented_ % realBoxEvery_ != 0) {
-    messages_.push_back(win32::toUtf8(message));
+    recorder_.record(win32::toUtf8(message));
     return;
   }
   ++realBoxes_;
-  win32::MessageBoxPresenter().present(owner, message);
+  win32::showMessageBox(owner, message);
   for (const testing::DialogCatcher::Caught& box : catcher_.takeCaught()) {
-    messages_.push_back(win32::toUtf8(box.text));
+    recorder_.record(win32::toUtf8(box.text));
   }
 }
 
 std::string Win32SoakPresenter::takeMessages() {
   std::string joined;
-  for (const std::string& message : messages_) {
-    joined += (joined.empty() ? "" : "\n") + message;
+  for (const testing::SeenMessage& seen : recorder_.take()) {
+    joined += (joined.empty() ? "" : "\n") + seen.message;
   }
-  messages_.clear();
   return joined;
 }
 

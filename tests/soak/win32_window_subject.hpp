@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "calculator_window.hpp"
 #include "soak_driver.hpp"
+#include "tests/support/message_recorder.hpp"
 #include "tests/win32/dialog_catcher.hpp"
 
 namespace varnok::soak {
@@ -14,7 +14,7 @@ namespace varnok::soak {
 // through the window's own MessageBoxW, which the dialog catcher dismisses as it opens.
 class Win32SoakPresenter : public win32::MessagePresenter {
  public:
-  explicit Win32SoakPresenter(int realBoxEvery) : realBoxEvery_(realBoxEvery) {}
+  explicit Win32SoakPresenter(int realBoxEvery);
 
   void present(HWND owner, const std::wstring& message) override;
 
@@ -25,7 +25,8 @@ class Win32SoakPresenter : public win32::MessagePresenter {
   int realBoxEvery_;
   int presented_ = 0;
   int realBoxes_ = 0;
-  std::vector<std::string> messages_;
+  HWND owner_ = nullptr;
+  testing::MessageRecorder recorder_;
   testing::DialogCatcher catcher_;
 };
 

@@ -1,6 +1,8 @@
 // The soak through the real window on Qt's offscreen platform (unless QT_QPA_PLATFORM names
 // another). Usage: varnok_soak_window [runs] [--leaks-only], as soak_program.hpp describes.
-// One message in ten goes through the real modal message box; one run in 50 is typed key by key.
+// One message in ten goes through the real modal message box, dismissed by a click on OK, Enter or
+// Escape in turn; one run in 50 is typed key by key, and another one in 50 started by Enter on the
+// focused button.
 #include <QApplication>
 #include <cstdio>
 

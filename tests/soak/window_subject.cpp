@@ -31,7 +31,7 @@ void handlePendingEvents() {
 }  // namespace
 
 WindowSubject::WindowSubject(int realBoxEvery, int typeEvery)
-    : presenter_(new SoakPresenter(realBoxEvery)),
+    : presenter_(new SoakPresenter(realBoxEvery, [this] { return shownResults(); })),
       window_(std::unique_ptr<window::MessagePresenter>(presenter_), QStringLiteral(".")),
       typeEvery_(typeEvery) {
   for (const Field field : everyField) {
@@ -65,8 +65,14 @@ void WindowSubject::choose(Option option) {
   QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
 }
 
+// One run in typeEvery by Enter on the focused button, the others by a click.
 void WindowSubject::calculate() {
-  QTest::mouseClick(command_, Qt::LeftButton);
+  if (run_ % typeEvery_ == 1) {
+    command_->setFocus();
+    QTest::keyClick(command_, Qt::Key_Return);
+  } else {
+    QTest::mouseClick(command_, Qt::LeftButton);
+  }
   handlePendingEvents();
   ++run_;
 }
@@ -75,8 +81,16 @@ std::string WindowSubject::shown(Field field) const {
   return edit(field).text().toStdString();
 }
 
+testing::Results WindowSubject::shownResults() const {
+  testing::Results results;
+  for (std::size_t i = 0; i < resultFields.size(); ++i) {
+    results.at(i) = shown(resultFields.at(i));
+  }
+  return results;
+}
+
 std::string WindowSubject::takeMessages() {
-  return presenter_->takeMessages().toStdString();
+  return presenter_->takeMessages();
 }
 
 }  // namespace varnok::soak

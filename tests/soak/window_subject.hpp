@@ -6,6 +6,7 @@
 #include "calculator_window.hpp"
 #include "soak_driver.hpp"
 #include "soak_presenter.hpp"
+#include "tests/support/recording_form.hpp"
 #include "ui/core/form.hpp"
 
 class QLineEdit;
@@ -15,9 +16,10 @@ class QRadioButton;
 namespace varnok::soak {
 
 // The real window, shown on the current Qt platform: each input is set on its text box, and one
-// run in typeEvery types its inputs key by key instead; the category's option button and
-// Command1 are clicked with the mouse. After each run the window's pending events are handled,
-// its repaints and deferred deletions among them, as the application's event loop would.
+// run in typeEvery types its inputs key by key instead; the category's option button is clicked
+// with the mouse, and Command1 too but in one run in typeEvery, where Enter presses it. After each
+// run the window's pending events are handled, its repaints and deferred deletions among them, as
+// the application's event loop would.
 class WindowSubject : public Subject {
  public:
   WindowSubject(int realBoxEvery, int typeEvery);
@@ -32,6 +34,7 @@ class WindowSubject : public Subject {
 
  private:
   QLineEdit& edit(Field field) const;
+  testing::Results shownResults() const;
 
   SoakPresenter* presenter_;  // owned by the window
   window::CalculatorWindow window_;

@@ -47,12 +47,16 @@ const std::vector<ExitCase>& exitCases() {
   return cases;
 }
 
-std::string identifier(const ExitCase& exit) {
-  std::string name;
-  for (const char c : exit.name) {
-    name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+std::string identifier(std::string_view name) {
+  std::string identifier;
+  for (const char c : name) {
+    identifier += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
   }
-  return name;
+  return identifier;
+}
+
+std::string identifier(const ExitCase& exit) {
+  return identifier(exit.name);
 }
 
 std::ostream& operator<<(std::ostream& out, const ExitCase& exit) {

@@ -10,7 +10,7 @@
 #include "worked_example.hpp"
 
 // Every way a run ends early, as one table for every test of the run: over the recording fake
-// form, through the Qt window, through the Windows window and in the soak.
+// form, in the scenarios every window runs (scenarios.hpp), and in the soak.
 namespace varnok::testing {
 
 // The result fields this run has written when it leaves, in the order a run writes them: what
@@ -35,7 +35,8 @@ struct ExitCase {
 // support ratio and the aspect ratio outside the tables on either side.
 const std::vector<ExitCase>& exitCases();
 
-// The case's name as an identifier (letters, digits and '_'), for a parameterised test's name.
+// A name as an identifier (letters, digits and '_'), for a parameterised test's name.
+std::string identifier(std::string_view name);
 std::string identifier(const ExitCase& exit);
 // Its name, so that a test's output names the case.
 std::ostream& operator<<(std::ostream& out, const ExitCase& exit);

@@ -1,6 +1,6 @@
-// What the tests type and expect, written by web_cases from the C++ the other windows' tests use
-// (tests/support): the description, the worked example, the exit table, the soak's runs. The
-// page under test and the browser come from the environment that ctest sets.
+// What the tests do and expect, written by web_cases from the C++ the other windows' tests use
+// (tests/support, ui/layout): Form1's plan, the table of scenarios, the soak's runs. The page
+// under test and the browser come from the environment that ctest sets.
 import fs from 'node:fs';
 import {pathToFileURL} from 'node:url';
 
@@ -26,8 +26,28 @@ export function controlNamed(name) {
   return control;
 }
 
+export function scenarioNamed(name) {
+  const scenario = cases.scenarios.find((s) => s.name === name);
+  if (!scenario) {
+    throw new Error(`the scenario table has no scenario ${name}`);
+  }
+  return scenario;
+}
+
+// What a scenario types, as [field, text] pairs.
+export function typedIn(scenario) {
+  return scenario.steps
+    .filter((step) => step.act === 'type')
+    .map((step) => [step.control, step.text]);
+}
+
 // The middle of a control's place, in CSS pixels from the client area's upper-left corner.
 export function centreOf(name) {
   const [left, top, width, height] = controlNamed(name).place;
   return {x: left + width / 2, y: top + height / 2};
+}
+
+// "rgb(240, 240, 240)", as a browser gives a computed colour.
+export function cssRgb([red, green, blue]) {
+  return `rgb(${red}, ${green}, ${blue})`;
 }

@@ -1,9 +1,23 @@
-// Form1 in a browser tab, driven as a person would: controls found by their role and spoken name
-// (the two unnamed result boxes by their place), text typed with the keyboard, clicks with the
-// mouse. The page's own elements are read only to see what it shows.
-import {centreOf, controlNamed, description} from './cases.mjs';
+// Form1 in a browser tab, driven as a person would: controls found by their role and spoken name,
+// text typed with the keyboard, clicks with the mouse, keys pressed. The page's own elements are
+// read only to see what it shows.
+import {launch} from './browsers.mjs';
+import {browserName, centreOf, controlNamed, description, pageUrl} from './cases.mjs';
 
 const ready = () => ['ready', 'failed'].includes(document.documentElement.dataset.state);
+
+// The description's key names (layout::keyName) as puppeteer's keys, with the modifier held.
+const puppeteerKeys = {
+  Tab: ['Tab'],
+  'Shift+Tab': ['Tab', 'Shift'],
+  Up: ['ArrowUp'],
+  Down: ['ArrowDown'],
+  Left: ['ArrowLeft'],
+  Right: ['ArrowRight'],
+  Enter: ['Enter'],
+  Space: [' '],
+  Escape: ['Escape'],
+};
 
 export class FormPage {
   constructor(page) {
@@ -21,9 +35,9 @@ export class FormPage {
   }
 
   // beforeLoad: a function the tab runs in the page before any of the page's own scripts.
-  static async open(browser, url, {beforeLoad} = {}) {
+  static async open(browser, url, {beforeLoad, viewport} = {}) {
     const form = new FormPage(await browser.newPage());
-    await form.page.setViewport({width: 640, height: 560});
+    await form.page.setViewport(viewport ?? {width: 640, height: 560});
     if (beforeLoad) {
       await form.page.evaluateOnNewDocument(beforeLoad);
     }
@@ -49,31 +63,18 @@ export class FormPage {
     return found;
   }
 
-  // What lies at the middle of the control's place: what a sighted user clicks. The client area
-  // is at the page's upper-left corner (page_layout.test.mjs).
-  async atPlace(name) {
-    const {x, y} = centreOf(name);
-    return this.page.evaluateHandle(([x, y]) => document.elementFromPoint(x, y), [x, y]);
-  }
-
-  // A text box or option button by the name its caption gives it, else by its place.
+  // A text box or option button by the name a screen reader says; the button by its caption.
   async control(name) {
     if (!this.handles.has(name)) {
       const control = controlNamed(name);
-      const role = control.kind === 'optionButton' ? 'radio' : 'textbox';
-      this.handles.set(name,
-        control.spoken ? await this.byRole(role, control.spoken) : await this.atPlace(name));
+      const found =
+        control.kind === 'commandButton'
+          ? // The accessible name collapses the two blanks of "计  算" into one.
+            this.byRole('button', control.caption.replace(/\s+/g, ' '))
+          : this.byRole(control.kind === 'optionButton' ? 'radio' : 'textbox', control.spoken);
+      this.handles.set(name, await found);
     }
     return this.handles.get(name);
-  }
-
-  async button() {
-    if (!this.handles.has('Command1')) {
-      // The accessible name collapses the two blanks of "计  算" into one.
-      const name = controlNamed('Command1').caption.replace(/\s+/g, ' ');
-      this.handles.set('Command1', await this.byRole('button', name));
-    }
-    return this.handles.get('Command1');
   }
 
   async clickAt(name) {
@@ -81,7 +82,20 @@ export class FormPage {
     await this.page.mouse.click(x, y);
   }
 
-  async selectAllAndType(text) {
+  async press(key) {
+    const [main, modifier] = puppeteerKeys[key];
+    if (modifier) {
+      await this.page.keyboard.down(modifier);
+    }
+    await this.page.keyboard.press(main);
+    if (modifier) {
+      await this.page.keyboard.up(modifier);
+    }
+  }
+
+  // Clicks into the box and replaces its text by typing it.
+  async type(name, text) {
+    await this.clickAt(name);
     await this.page.keyboard.down('Control');
     await this.page.keyboard.press('KeyA');
     await this.page.keyboard.up('Control');
@@ -92,39 +106,35 @@ export class FormPage {
     }
   }
 
-  // Clicks into the box and replaces its text by typing; unchanged boxes are left alone.
-  async type(inputs) {
+  async typeAll(inputs) {
     for (const [name, text] of inputs) {
-      const box = await this.control(name);
-      if (await box.evaluate((element) => element.value) !== text) {
-        await box.click();
-        await this.selectAllAndType(text);
-      }
+      await this.type(name, text);
     }
-  }
-
-  async choose(option) {
-    await (await this.control(option)).click();
   }
 
   async calculate() {
-    await (await this.button()).click();
+    await this.clickAt('Command1');
   }
 
   async texts(names) {
-    const texts = [];
-    for (const name of names) {
-      texts.push(await (await this.control(name)).evaluate((element) => element.value));
-    }
-    return texts;
+    return this.properties(names, 'value');
+  }
+
+  // The property of each named control: its checked state, how far its text is scrolled.
+  async properties(names, property) {
+    return this.page.evaluate(
+      (names, property) => names.map((name) => document.getElementById(name)[property]),
+      names,
+      property,
+    );
   }
 
   async focused() {
     return this.page.evaluate(() => document.activeElement?.id ?? '');
   }
 
-  // The open message as the page presents it, or null: its role and name, its text, its buttons
-  // and whether it holds any picture (an icon).
+  // The open message as the page presents it, or null: its role and name, its text, its buttons,
+  // whether it holds any picture (an icon), whether it has the focus, and its font.
   async message() {
     return this.page.evaluate(() => {
       const dialog = document.querySelector('dialog[open]');
@@ -141,19 +151,24 @@ export class FormPage {
         buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
         pictures: dialog.querySelectorAll('img, svg, canvas').length,
         focused: dialog.contains(document.activeElement),
+        family: getComputedStyle(described).fontFamily,
       };
     });
   }
 
-  // Dismisses the message with the key, or with a click on OK.
+  // Dismisses the message with the key, or with a click on its button ("OK").
   async dismiss(how) {
-    if (how === 'click') {
-      await (await this.byRole('button', 'OK')).click();
+    if (how === 'OK') {
+      await (await this.byRole('button', description.okCaption)).click();
     } else {
-      await this.page.keyboard.press(how);
+      await this.press(how);
     }
     await this.page.waitForFunction(() => !document.querySelector('dialog[open]'));
   }
 }
 
-export const everyControl = description.controls;
+// The test program's browser and Form1 opened in it.
+export async function launchWithForm() {
+  const session = await launch(browserName);
+  return {session, form: await FormPage.open(session.browser, pageUrl)};
+}

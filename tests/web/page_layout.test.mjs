@@ -1,16 +1,18 @@
-// Form1 in the browser as it is drawn: one file that loads from disk and from a server without a
-// further request, every control at its place from the description, the looks, the KaiTi
-// captions at the sizes the fitting policy chose, the hills, the names a screen reader says, and
-// a zoom or a resize that moves nothing.
+// Form1 in the browser as it is drawn, against its plan from the description: one file that loads
+// from disk and from a server without a further request; every control at its place, in the
+// colours, border, alignment and font of its plan, lying over the others in the stacking order;
+// the hills; and a zoom or a resize that moves nothing (page_access.test.mjs: the names a screen
+// reader says, the colours a high-contrast theme forces).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import {after, before, describe, it} from 'node:test';
-import {launch} from './browsers.mjs';
-import {browserName, description, pagePath, pageUrl} from './cases.mjs';
-import {FormPage} from './form_page.mjs';
+import {browserName, cssRgb, description, pagePath, pageUrl} from './cases.mjs';
+import {FormPage, launchWithForm} from './form_page.mjs';
 
-const labels = description.controls.filter((c) => c.kind === 'label');
+const {controls} = description;
+// The faces the browsers here have: Debian's fonts-arphic-ukai, the description's fifth face.
+const installedFace = 'AR PL UKai CN';
 
 // Each control's place in CSS pixels, as the page draws it, relative to the client area.
 function drawnPlaces() {
@@ -21,20 +23,55 @@ function drawnPlaces() {
   });
 }
 
+// Each control's drawn look, and the box its caption's text takes.
+function drawnLooks() {
+  return [...document.querySelectorAll('main > [id]')].map((element) => {
+    const style = getComputedStyle(element);
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    const text = range.getBoundingClientRect();
+    return [
+      element.id,
+      {
+        border: [style.borderTopWidth, style.borderTopColor],
+        fill: style.backgroundColor,
+        colour: style.color,
+        align: style.textAlign,
+        family: style.fontFamily,
+        text: [text.left, text.top, text.right, text.bottom],
+        maxLength: element.maxLength,
+      },
+    ];
+  });
+}
+
+// The control drawn at the point, and what lies there in CSS pixels.
+function topmostAt(points) {
+  return points.map(([x, y]) => document.elementFromPoint(x, y)?.closest('[data-kind]')?.id);
+}
+
 function serve(file) {
-  const server = http.createServer((request, response) => {
+  const server = http.createServer((_request, response) => {
     response.writeHead(200, {'content-type': 'text/html; charset=utf-8'});
     response.end(fs.readFileSync(file));
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// Where the two places overlap, the middle of that, or null.
+function overlap([l1, t1, w1, h1], [l2, t2, w2, h2]) {
+  const [left, top] = [Math.max(l1, l2), Math.max(t1, t2)];
+  const [right, bottom] = [Math.min(l1 + w1, l2 + w2), Math.min(t1 + h1, t2 + h2)];
+  return left < right && top < bottom ? [(left + right) / 2, (top + bottom) / 2] : null;
+}
+
 describe(`Form1 drawn in ${browserName}`, () => {
   let session;
   let form;
+  let looks;
   before(async () => {
-    session = await launch(browserName);
-    form = await FormPage.open(session.browser, pageUrl);
+    ({session, form} = await launchWithForm());
+    looks = new Map(await form.page.evaluate(drawnLooks));
   });
   after(async () => session.close());
 
@@ -46,7 +83,10 @@ describe(`Form1 drawn in ${browserName}`, () => {
         const page = await FormPage.open(session.browser, url);
         assert.equal(await page.page.title(), description.title);
         // Firefox reports no request for a file.
-        assert.deepEqual(page.requests.filter((r) => r !== url && !r.startsWith('data:')), []);
+        assert.deepEqual(
+          page.requests.filter((r) => r !== url && !r.startsWith('data:')),
+          [],
+        );
         assert.deepEqual(page.errors, []);
         await page.close();
       }
@@ -62,8 +102,8 @@ describe(`Form1 drawn in ${browserName}`, () => {
     });
     assert.deepEqual(client, [0, 0, ...description.client, description.form]);
     const drawn = new Map(await form.page.evaluate(drawnPlaces));
-    assert.equal(drawn.size, description.controls.length);
-    for (const control of description.controls) {
+    assert.equal(drawn.size, controls.length);
+    for (const control of controls) {
       assert.deepEqual(drawn.get(control.name), control.place, control.name);
     }
   });
@@ -71,110 +111,128 @@ describe(`Form1 drawn in ${browserName}`, () => {
   it('draws the hills under the controls, cut off at the client area', async () => {
     const picture = await form.page.$eval('main > svg', (svg) => {
       const box = svg.getBoundingClientRect();
-      return {place: [box.left, box.top, box.width, box.height],
-        ridges: svg.querySelectorAll('polygon').length, first: svg === svg.parentNode.firstChild};
+      return {
+        place: [box.left, box.top, box.width, box.height],
+        ridges: svg.querySelectorAll('polygon').length,
+        first: svg === svg.parentNode.firstElementChild,
+      };
     });
     const {width, height, ridges} = description.picture;
-    assert.deepEqual(picture, {place: [0, 0, width, height], ridges: ridges.length, first: true});
+    assert.deepEqual(picture, {place: [0, 0, width, height], ridges, first: true});
     assert.equal(await form.page.$eval('main', (m) => getComputedStyle(m).overflow), 'hidden');
   });
 
-  it('gives each control its look', async () => {
-    const looks = new Map(await form.page.evaluate(() => {
-      const probe = document.createElement('div');
-      probe.style.background = 'ButtonFace';
-      document.body.append(probe);
-      const grey = getComputedStyle(probe).backgroundColor;
-      probe.remove();
-      return [...document.querySelectorAll('main > [id]')].map((e) => {
-        const style = getComputedStyle(e);
-        return [e.id, {grey: style.backgroundColor === grey, clear: style.backgroundColor === 'rgba(0, 0, 0, 0)',
-          border: style.borderTopWidth, align: style.textAlign, family: style.fontFamily,
-          size: style.fontSize, weight: style.fontWeight, text: e.textContent}];
-      });
-    }));
-    const faces = (look) => look.family.replaceAll('"', '').split(', ');
-    const kaiTi = (look) => faces(look)[0] === description.faces[0] && faces(look).at(-1) === 'serif';
-    for (const c of description.controls.filter((c) => c.kind !== 'line' && c.kind !== 'optionButton')) {
+  // The description's default values of the system colours, the same in every engine; the
+  // button's edge is the browser's own.
+  it('draws each control in the colours and border of its plan', () => {
+    for (const c of controls.filter((c) => c.kind !== 'optionButton')) {
       const look = looks.get(c.name);
-      assert.equal(look.grey, c.background === 'buttonFace', `${c.name} grey`);
-      if (c.kind === 'label') {
-        assert.equal(look.clear, c.background === 'picture', `${c.name} transparent`);
-        assert.equal(look.border, c.bordered ? '1px' : '0px', `${c.name} border`);
-        assert.equal(look.text, c.caption, c.name);
+      const edged = c.border !== 'none' || c.kind === 'line';
+      if (c.kind !== 'commandButton') {
+        const border = edged ? [`${c.borderPixels}px`, cssRgb(c.line.rgb)] : ['0px'];
+        assert.deepEqual(look.border.slice(0, border.length), border, `${c.name} border`);
       }
-      assert.equal(look.align, {left: 'left', centre: 'center', right: 'right'}[c.align], c.name);
-      assert.equal(kaiTi(look), c.font !== null, `${c.name} KaiTi`);
+      if (c.kind === 'line') {
+        continue;
+      }
+      const fill = c.background === 'picture' ? 'rgba(0, 0, 0, 0)' : cssRgb(c.fill.rgb);
+      assert.equal(look.fill, fill, `${c.name} fill`);
+      assert.equal(look.colour, cssRgb(c.textColour.rgb), `${c.name} text`);
+      const align = {left: 'left', centre: 'center', right: 'right'}[c.align];
+      assert.equal(look.align, align, `${c.name} alignment`);
     }
-    assert.deepEqual([looks.get('Label9').size, looks.get('Label9').weight], ['24px', '700']);
-    assert.equal(looks.get('Command1').text, '计  算');
-    const lines = await form.page.$eval('#Label13', (label) => {
-      const range = document.createRange();
-      range.selectNodeContents(label.firstChild);
-      return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
-    });
-    assert.equal(lines, 2, 'Label13 on two lines');
+    assert.ok(
+      controls.some((c) => c.fill.rgb.join() === '240,240,240' && c.background !== 'picture'),
+    );
   });
 
-  it('sets each caption in its size, or the largest half point below it that fits', async () => {
-    const sizes = await form.page.evaluate((labels) => labels.map((c) => {
-      const label = document.getElementById(c.name);
-      const fitsAt = (points) => {
-        const measure = document.createElement('span');
-        measure.className = c.wraps ? 'measure wraps' : 'measure';
-        measure.textContent = c.caption;
-        measure.style.fontSize = `${points}pt`;
-        measure.style.width = c.wraps ? `${c.frame[0]}px` : '';
-        label.append(measure);
-        const box = measure.getBoundingClientRect();
-        measure.remove();
-        return box.width <= c.frame[0] && box.height <= c.frame[1];
-      };
-      const points = parseFloat(label.style.fontSize);
-      return {name: c.name, points, fits: fitsAt(points), larger: fitsAt(points + 0.5)};
-    }), labels);
-    for (const [i, size] of sizes.entries()) {
-      const own = labels[i].font.halfPoints / 2;
-      assert.ok(size.fits || size.points === 6, `${size.name} is cut off at ${size.points} pt`);
-      assert.ok(size.points === own || (size.points < own && !size.larger),
-        `${size.name} at ${size.points} pt, made smaller than it needs`);
+  it('sets each caption where its plan says, across and from top to bottom', () => {
+    for (const c of controls.filter((c) => c.kind === 'label')) {
+      const [left, top, right, bottom] = looks.get(c.name).text;
+      const [frameLeft, frameTop, frameWidth, frameHeight] = c.frame;
+      const across = {
+        left: left - frameLeft,
+        centre: (left + right) / 2 - (frameLeft + frameWidth / 2),
+        right: frameLeft + frameWidth - right,
+      }[c.align];
+      const down = {top: top - frameTop, centre: (top + bottom) / 2 - (frameTop + frameHeight / 2)}[
+        c.verticalAlign
+      ];
+      // A caption is placed in whole pixels, at most half a pixel from where it is centred.
+      assert.ok(Math.abs(across) <= 0.5, `${c.name} ${c.align}: ${across}`);
+      assert.ok(Math.abs(down) <= 0.5, `${c.name} ${c.verticalAlign}: ${down}`);
     }
-    assert.ok(sizes.find((s) => s.name === 'Label8').points < 10.5);
+    assert.ok(controls.some((c) => c.verticalAlign === 'top'));
   });
 
-  it('draws the captions in the installed KaiTi face', {skip: browserName !== 'chromium' &&
-      'only Chromium\'s DevTools protocol tells the face a text was drawn in'}, async () => {
-    const session = await form.page.createCDPSession();
-    await session.send('DOM.enable');
-    await session.send('CSS.enable');
-    const {root} = await session.send('DOM.getDocument');
-    for (const c of [...labels, description.controls.find((c) => c.name === 'Command1')]) {
-      const {nodeId} = await session.send('DOM.querySelector', {nodeId: root.nodeId, selector: `#${c.name}`});
-      const {fonts} = await session.send('CSS.getPlatformFontsForNode', {nodeId});
-      assert.deepEqual(fonts.map((f) => f.familyName), ['AR PL UKai CN'], c.name);
+  it('lays each control over those it overlaps in the stacking order', async () => {
+    const pairs = [];
+    for (const [i, upper] of controls.entries()) {
+      for (const lower of controls.slice(i + 1)) {
+        const point = overlap(upper.place, lower.place);
+        if (point) {
+          const expected = upper.stacking < lower.stacking ? upper : lower;
+          pairs.push({names: `${upper.name} and ${lower.name}`, point, expected: expected.name});
+        }
+      }
     }
-    await session.detach();
+    const drawn = await form.page.evaluate(
+      topmostAt,
+      pairs.map((pair) => pair.point),
+    );
+    assert.deepEqual(
+      drawn,
+      pairs.map((pair) => pair.expected),
+      pairs.map((pair) => pair.names).join(', '),
+    );
+    assert.ok(pairs.some((pair) => pair.names === 'Text1 and Label11'));
   });
 
-  it('names each field by its caption and each option by its category', async () => {
-    const named = description.controls.filter((c) => c.spoken);
-    assert.equal(named.filter((c) => c.kind === 'textBox').length, 14);
-    assert.deepEqual(named.filter((c) => c.kind === 'optionButton').map((c) => c.spoken),
-      ['A类', 'B类', 'C类', 'D类']);
-    assert.equal(named.find((c) => c.name === 'Text3').spoken, '风荷载体型系数');
-    for (const control of named) {
-      const found = await form.control(control.name);
-      assert.equal(await found.evaluate((e) => e.id), control.name, control.spoken);
+  it("draws the captions in the face the browser has, the text boxes in the system's message font", async () => {
+    const face = `"${installedFace}"`;
+    for (const c of controls.filter((c) => c.kind !== 'line' && c.kind !== 'optionButton')) {
+      const family = looks.get(c.name).family;
+      assert.equal(family === face, c.font.typeface === 'chinese', `${c.name}: ${family}`);
+    }
+    if (browserName === 'chromium') {
+      // Only Chromium's DevTools protocol tells the face a text was drawn in.
+      const session = await form.page.createCDPSession();
+      await session.send('DOM.enable');
+      await session.send('CSS.enable');
+      const {root} = await session.send('DOM.getDocument');
+      for (const c of controls.filter((c) => c.kind === 'label' || c.kind === 'commandButton')) {
+        const selector = `#${c.name}`;
+        const {nodeId} = await session.send('DOM.querySelector', {nodeId: root.nodeId, selector});
+        const {fonts} = await session.send('CSS.getPlatformFontsForNode', {nodeId});
+        assert.deepEqual(
+          fonts.map((f) => f.familyName),
+          [installedFace],
+          c.name,
+        );
+      }
+      await session.detach();
+    }
+  });
+
+  it('limits the length of no text box', () => {
+    for (const c of controls.filter((c) => c.kind === 'textBox')) {
+      assert.equal(looks.get(c.name).maxLength, -1, c.name);
     }
   });
 
   it('moves nothing when zoomed or resized', async () => {
     const before = await form.page.evaluate(drawnPlaces);
-    for (const viewport of [{width: 1200, height: 900, deviceScaleFactor: 2},
-      {width: 300, height: 200, deviceScaleFactor: 1.5}, {width: 640, height: 560}]) {
+    for (const viewport of [
+      {width: 1200, height: 900, deviceScaleFactor: 2},
+      {width: 300, height: 200, deviceScaleFactor: 1.5},
+      {width: 640, height: 560},
+    ]) {
       await form.page.setViewport(viewport);
       assert.deepEqual(await form.page.evaluate(drawnPlaces), before, JSON.stringify(viewport));
-      assert.equal(await form.page.evaluate(() => devicePixelRatio), viewport.deviceScaleFactor ?? 1);
+      assert.equal(
+        await form.page.evaluate(() => devicePixelRatio),
+        viewport.deviceScaleFactor ?? 1,
+      );
     }
   });
 });

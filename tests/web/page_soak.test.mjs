@@ -5,9 +5,8 @@
 // WebAssembly heap does over many runs is the soak's under node (soak_memory_tests).
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
-import {launch} from './browsers.mjs';
-import {browserName, cases, pageUrl} from './cases.mjs';
-import {FormPage} from './form_page.mjs';
+import {browserName, cases} from './cases.mjs';
+import {launchWithForm} from './form_page.mjs';
 
 const runs = 2000;
 const warmUp = 200;
@@ -23,12 +22,11 @@ describe(`${runs} runs through the page in ${browserName}`, () => {
   let session;
   let form;
   before(async () => {
-    session = await launch(browserName);
-    form = await FormPage.open(session.browser, pageUrl);
+    ({session, form} = await launchWithForm());
   });
   after(async () => session.close());
 
-  it('shows every run\'s results or message, and its page does not grow', async () => {
+  it("shows every run's results or message, and its page does not grow", async () => {
     const client = await form.page.createCDPSession();
     await client.send('Performance.enable');
     let settled;
@@ -39,16 +37,21 @@ describe(`${runs} runs through the page in ${browserName}`, () => {
           document.getElementById(name).value = text;
         }
       }, soakCase.inputs);
-      await form.choose(soakCase.option);
+      await form.clickAt(soakCase.option);
       await form.clickAt('Command1');
       const message = await form.message();
       assert.equal(message?.text ?? '', soakCase.message, `run ${run}`);
       if (message) {
         await form.dismiss('Enter');
       }
-      assert.deepEqual(await form.page.evaluate((names) =>
-        names.map((name) => document.getElementById(name).value), cases.resultFields),
-      soakCase.results, `run ${run}`);
+      assert.deepEqual(
+        await form.page.evaluate(
+          (names) => names.map((name) => document.getElementById(name).value),
+          cases.resultFields,
+        ),
+        soakCase.results,
+        `run ${run}`,
+      );
       if (run + 1 === warmUp) {
         settled = await metrics(client);
       }
@@ -56,8 +59,10 @@ describe(`${runs} runs through the page in ${browserName}`, () => {
     const end = await metrics(client);
     assert.equal(end.nodes, settled.nodes, 'elements');
     assert.equal(end.listeners, settled.listeners, 'event listeners');
-    assert.ok(end.heap - settled.heap < 1024 * 1024,
-      `script heap grew by ${end.heap - settled.heap} bytes`);
+    assert.ok(
+      end.heap - settled.heap < 1024 * 1024,
+      `script heap grew by ${end.heap - settled.heap} bytes`,
+    );
     assert.deepEqual(form.errors, []);
     await client.detach();
   });

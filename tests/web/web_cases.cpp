@@ -1,17 +1,17 @@
-// Writes what the page's browser tests type and expect, as JSON, from the same C++ the other
-// windows' tests use: Form1's description as the page gets it, the worked example, the exit table,
-// the soak's cases and the core's own results for each. The browser tests keep no copy of them.
+// Writes what the page's browser tests do and expect, as JSON, from the same C++ the other
+// windows' tests use: Form1's plan at 96 dpi, the table of scenarios every window runs, the soak's
+// cases and the core's own results for each. The browser tests keep no copy of them.
 //
 //   web_cases OUTPUT.json
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "plan_json.hpp"
 #include "tests/soak/soak_cases.hpp"
 #include "tests/support/exits.hpp"
-#include "tests/support/worked_example.hpp"
+#include "tests/support/scenarios.hpp"
 #include "ui/web/json_writer.hpp"
-#include "ui/web/page_description.hpp"
 
 namespace {
 
@@ -35,43 +35,79 @@ void writeResults(JsonWriter& json, const Results& results) {
   json.endArray();
 }
 
-// A complete run: its category, its inputs and the results the core computes for them.
-void writeRun(JsonWriter& json, Option option, const Inputs& inputs, std::string_view separator) {
-  json.beginObject().key("option").value(optionName(option)).key("inputs");
-  writeInputs(json, inputs);
-  json.key("results");
-  writeResults(json, coreResults(inputs, option, separator));
+const char* actName(Act act) {
+  switch (act) {
+    case Act::Type:
+      return "type";
+    case Act::Choose:
+      return "choose";
+    case Act::Focus:
+      return "focus";
+    case Act::Click:
+      return "click";
+    case Act::Press:
+      return "press";
+    case Act::ExpectResults:
+      return "expectResults";
+    case Act::ExpectInputs:
+      return "expectInputs";
+    case Act::ExpectSelected:
+      return "expectSelected";
+    case Act::ExpectFocus:
+      return "expectFocus";
+    case Act::ExpectReadFromStart:
+      break;
+  }
+  return "expectReadFromStart";
+}
+
+const char* dismissalName(Dismissal dismissal) {
+  switch (dismissal) {
+    case Dismissal::Enter:
+      return "Enter";
+    case Dismissal::Escape:
+      return "Escape";
+    case Dismissal::OkButton:
+      break;
+  }
+  return "OK";
+}
+
+// Only the members that the step's act uses.
+void writeStep(JsonWriter& json, const Step& step) {
+  json.beginObject().key("act").value(actName(step.act));
+  if (!step.control.empty()) {
+    json.key("control").value(step.control);
+  }
+  if (step.act == Act::Type) {
+    json.key("text").value(step.text);
+  } else if (step.act == Act::Press) {
+    json.key("key").value(layout::keyName(step.key));
+  } else if (step.act == Act::ExpectResults) {
+    json.key("results");
+    writeResults(json, step.results);
+  } else if (step.act == Act::ExpectInputs) {
+    json.key("inputs");
+    writeInputs(json, step.inputs);
+  }
+  if (step.message) {
+    json.key("message").beginObject().key("text").value(step.message->expected.message);
+    json.key("results");
+    writeResults(json, step.message->expected.results);
+    json.key("dismissal").value(dismissalName(step.message->dismissal)).endObject();
+  }
   json.endObject();
 }
 
-// The inputs typed with full-width digits, stop and minus, as a Chinese input method writes them.
-std::string fullWidth(const std::string& text) {
-  std::string wide;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      wide += "\xEF\xBC";  // U+FF10 to U+FF19
-      wide += static_cast<char>(0x90 + (c - '0'));
-    } else if (c == '.') {
-      wide += "．";
-    } else if (c == '-') {
-      wide += "－";
-    } else {
-      wide += c;
-    }
-  }
-  return wide;
-}
-
-void writeExits(JsonWriter& json) {
-  const Results before = coreResults(windyExample(), workedExampleOption);
+void writeScenarios(JsonWriter& json) {
   json.beginArray();
-  for (const ExitCase& exit : exitCases()) {
-    json.beginObject().key("name").value(exit.name).key("option").value(optionName(exit.category));
-    json.key("inputs");
-    writeInputs(json, changed(workedExample(), exit.changes));
-    json.key("message").value(exit.message).key("whileUp");
-    writeResults(json, resultsWhileUp(exit.written, before));
-    json.endObject();
+  for (const Scenario& scenario : scenarios()) {
+    json.beginObject().key("name").value(scenario.name);
+    json.key("separator").value(scenario.separator).key("steps").beginArray();
+    for (const Step& step : scenario.steps) {
+      writeStep(json, step);
+    }
+    json.endArray().endObject();
   }
   json.endArray();
 }
@@ -91,27 +127,13 @@ void writeSoak(JsonWriter& json) {
 
 std::string cases() {
   JsonWriter json;
-  json.beginObject().key("description").raw(web::pageDescription());
+  json.beginObject().key("description").raw(web::planJson());
   json.key("resultFields").beginArray();
   for (const Field field : resultFields) {
     json.value(fieldName(field));
   }
-  json.endArray().key("worked");
-  writeRun(json, workedExampleOption, workedExample(), ".");
-  json.key("workedComma");
-  writeRun(json, workedExampleOption, workedExample(","), ",");
-  Inputs wide = workedExample();
-  for (auto& input : wide) {
-    input.second = fullWidth(input.second);
-  }
-  json.key("fullWidth");
-  writeRun(json, workedExampleOption, wide, ".");
-  json.key("windy");
-  writeRun(json, workedExampleOption, windyExample(), ".");
-  json.key("categoryC");
-  writeRun(json, Option::Option3, windyExample(), ".");
-  json.key("exits");
-  writeExits(json);
+  json.endArray().key("scenarios");
+  writeScenarios(json);
   json.key("soak");
   writeSoak(json);
   return json.endObject().text();

@@ -1,5 +1,7 @@
 #include "user_input.hpp"
 
+#include <vector>
+
 #include "message_loop.hpp"
 #include "utf16.hpp"
 
@@ -10,6 +12,42 @@ struct Search {
   DWORD process;
   HWND found;
 };
+
+INPUT keyInput(WORD virtualKey, wchar_t character, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = character;
+  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (character != 0 ? KEYEVENTF_UNICODE : 0);
+  return input;
+}
+
+void send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+WORD virtualKeyOf(layout::Key key) {
+  switch (key) {
+    case layout::Key::Tab:
+    case layout::Key::BackTab:
+      return VK_TAB;
+    case layout::Key::Up:
+      return VK_UP;
+    case layout::Key::Down:
+      return VK_DOWN;
+    case layout::Key::Left:
+      return VK_LEFT;
+    case layout::Key::Right:
+      return VK_RIGHT;
+    case layout::Key::Enter:
+      return VK_RETURN;
+    case layout::Key::Space:
+      return VK_SPACE;
+    case layout::Key::Escape:
+      break;
+  }
+  return VK_ESCAPE;
+}
 
 BOOL CALLBACK windowOfProcess(HWND window, LPARAM into) {
   auto& search = *reinterpret_cast<Search*>(into);
@@ -35,22 +73,50 @@ void pump(HWND window) {
   }
 }
 
+void sendKey(WORD virtualKey, bool shift) {
+  std::vector<INPUT> inputs{keyInput(virtualKey, 0, false), keyInput(virtualKey, 0, true)};
+  if (shift) {
+    inputs.insert(inputs.begin(), keyInput(VK_SHIFT, 0, false));
+    inputs.push_back(keyInput(VK_SHIFT, 0, true));
+  }
+  send(inputs);
+}
+
+void pressKey(HWND window, layout::Key key) {
+  sendKey(virtualKeyOf(key), key == layout::Key::BackTab);
+  pump(window);
+}
+
 void typeInto(HWND window, HWND edit, std::string_view text) {
   SetFocus(edit);
   SendMessageW(edit, EM_SETSEL, 0, -1);
-  SendMessageW(edit, WM_CLEAR, 0, 0);
-  for (wchar_t c : win32::toUtf16(text)) {
-    PostMessageW(edit, WM_CHAR, c, 1);
+  std::vector<INPUT> keys;
+  for (const wchar_t c : win32::toUtf16(text)) {
+    keys.push_back(keyInput(0, c, false));
+    keys.push_back(keyInput(0, c, true));
+  }
+  if (keys.empty()) {
+    sendKey(VK_DELETE);
+  } else {
+    send(keys);
   }
   pump(window);
 }
 
-void clickOn(HWND window, HWND button) {
+void sendClick(HWND control) {
   RECT frame{};
-  GetClientRect(button, &frame);
-  const LPARAM centre = MAKELPARAM(frame.right / 2, frame.bottom / 2);
-  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-  PostMessageW(button, WM_LBUTTONUP, 0, centre);
+  GetWindowRect(control, &frame);
+  SetCursorPos((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+  INPUT down{};
+  down.type = INPUT_MOUSE;
+  down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  INPUT up = down;
+  up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  send({down, up});
+}
+
+void clickOn(HWND window, HWND control) {
+  sendClick(control);
   pump(window);
 }
 

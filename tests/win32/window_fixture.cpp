@@ -2,33 +2,24 @@
 
 #include <cstdlib>
 
-#include "message_loop.hpp"
 #include "system_settings.hpp"
 #include "user_input.hpp"
 #include "utf16.hpp"
-#include "window_controls.hpp"
-#include "window_form.hpp"
 
 namespace varnok::testing {
-namespace {
-
-void sendKey(WORD key, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &input, sizeof input);
-}
-
-}  // namespace
-
-void RecordingPresenter::present(HWND owner, const std::wstring& message) {
-  shown.push_back({win32::toUtf8(message), resultsOf(owner), owner});
-}
 
 bool asOnWindows7() {
   const char* asked = std::getenv("VARNOK_AS_ON_WINDOWS_7");
   return asked != nullptr && std::string_view(asked) == "1";
+}
+
+int expectedDpi() {
+  const char* asked = std::getenv("VARNOK_EXPECTED_DPI");
+  return asked == nullptr ? 0 : std::atoi(asked);
+}
+
+bool underWine() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
 void WindowTest::SetUp() {
@@ -54,18 +45,10 @@ void WindowTest::TearDown() {
   catcher_.reset();
 }
 
-void WindowTest::open(std::string separator, bool realMessageBox) {
+void WindowTest::open(std::string separator) {
   window_.reset();
-  std::unique_ptr<win32::MessagePresenter> presenter;
-  if (realMessageBox) {
-    presenter = std::make_unique<win32::MessageBoxPresenter>();
-    presenter_ = nullptr;
-  } else {
-    auto recording = std::make_unique<RecordingPresenter>();
-    presenter_ = recording.get();
-    presenter = std::move(recording);
-  }
-  window_ = std::make_unique<win32::CalculatorWindow>(std::move(presenter), std::move(separator));
+  window_ = std::make_unique<win32::CalculatorWindow>(
+      std::make_unique<win32::MessageBoxPresenter>(), std::move(separator));
   window_->create(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
   SetForegroundWindow(window_->handle());
   pump();
@@ -86,16 +69,23 @@ void WindowTest::click(std::string_view name) {
   clickOn(window_->handle(), control(name));
 }
 
-void WindowTest::press(WORD key) {
-  sendKey(key, false);
-  pump();
-  sendKey(key, true);
-  pump();
-}
-
 std::string WindowTest::focused() const {
   const layout::Control* control = window_->controls().controlOf(GetFocus());
-  return control == nullptr ? "(none)" : std::string(control->name);
+  return control == nullptr ? "" : std::string(control->name);
+}
+
+void WindowTest::changeResolution(int dpi) {
+  const HWND window = window_->handle();
+  const layout::Pixels client = layout::toPixels(layout::clientArea, dpi);
+  RECT suggested{};
+  GetWindowRect(window, &suggested);
+  const SIZE frame = win32::frameAround({client.width, client.height},
+                                        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                                        static_cast<UINT>(dpi));
+  suggested.right = suggested.left + frame.cx;
+  suggested.bottom = suggested.top + frame.cy;
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  pump();
 }
 
 }  // namespace varnok::testing

@@ -2,12 +2,9 @@
 
 #include <windows.h>
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,47 +15,42 @@
 
 namespace varnok::testing {
 
-// Records each message instead of showing it, with the result fields as they stood meanwhile.
-class RecordingPresenter : public win32::MessagePresenter {
- public:
-  struct Shown {
-    std::string message;
-    Results results;
-    HWND owner;
-  };
-
-  void present(HWND owner, const std::wstring& message) override;
-
-  std::vector<Shown> shown;
-};
-
 // Whether the runner asked for the window as Windows 7 would make it (VARNOK_AS_ON_WINDOWS_7=1):
 // every resolution question answered without the functions of Windows 10, which Wine has.
 bool asOnWindows7();
 
-// Form1 as the program opens it, shown and active, with a recording presenter (or the real
-// message box), and a dialog catcher that fails the test on any box it did not expect.
+// The resolution the test runner asked for (through Wine's LogPixels), so that a prefix that
+// silently stays at 96 dpi fails instead of passing at the wrong scale; 0 where it asked none.
+int expectedDpi();
+
+// Whether this runs under Wine rather than Windows.
+bool underWine();
+
+// Form1 as the program opens it, shown and active, its messages in the real message box, and a
+// dialog catcher that notes and dismisses every box, failing the test on any it did not take.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  void open(std::string separator, bool realMessageBox = false);
+  // Opens the window again, with another decimal separator.
+  void open(std::string separator);
   // Handles every pending message as the program's loop would.
   void pump();
   HWND control(std::string_view name) const { return window_->controls().of(name); }
+  const layout::ControlPlan& plan(std::string_view name) const { return window_->plan().of(name); }
   std::string text(Field field) const { return textOf(window_->handle(), field); }
   Results results() const { return resultsOf(window_->handle()); }
   // Types each text into its field key by key, replacing what was there.
   void type(const Entries& entries);
-  // A mouse click: the button goes down and up under the pointer.
+  // A mouse click in the middle of the control.
   void click(std::string_view name);
-  // A key pressed and released while the focus is where it is, through the program's loop.
-  void press(WORD key);
+  // The name of the control with the focus; empty where it is on none of them.
   std::string focused() const;
+  // Tells the window that its resolution changed to dpi, with the frame Windows would suggest.
+  void changeResolution(int dpi);
 
   std::unique_ptr<win32::CalculatorWindow> window_;
-  RecordingPresenter* presenter_ = nullptr;
   std::unique_ptr<DialogCatcher> catcher_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bitmap.hpp"
 #include "system_settings.hpp"
 #include "ui/core/texts.hpp"
 #include "ui/layout/form_layout.hpp"
@@ -21,14 +22,34 @@ RECT placeInClient(HWND control) {
   return frame;
 }
 
+// A text box's text goes inside its planned frame, within the border: the edit control's client
+// area spans the frame's width, one line high in the middle of it.
+void expectTextInItsFrame(HWND box, const layout::ControlPlan& plan, const std::string& at) {
+  RECT client{};
+  GetClientRect(box, &client);
+  MapWindowPoints(box, GetParent(box), reinterpret_cast<POINT*>(&client), 2);
+  const layout::Pixels& frame = plan.frame;
+  EXPECT_EQ(client.left, frame.left) << at;
+  EXPECT_EQ(client.right, frame.left + frame.width) << at;
+  const LONG above = client.top - frame.top;
+  const LONG below = frame.top + frame.height - client.bottom;
+  EXPECT_GE(above, 0) << at;
+  EXPECT_GE(below, 0) << at;
+  EXPECT_LE(std::abs(above - below), 1) << at;
+}
+
 void expectEveryControlAt(const win32::CalculatorWindow& window, int dpi) {
   for (const layout::Control& control : layout::controls()) {
     const layout::Pixels want = layout::toPixels(control.place, dpi);
     const RECT got = placeInClient(window.controls().of(control.name));
-    EXPECT_EQ(got.left, want.left) << control.name << " at " << dpi << " dpi";
-    EXPECT_EQ(got.top, want.top) << control.name << " at " << dpi << " dpi";
-    EXPECT_EQ(got.right - got.left, want.width) << control.name << " at " << dpi << " dpi";
-    EXPECT_EQ(got.bottom - got.top, want.height) << control.name << " at " << dpi << " dpi";
+    const std::string at = std::string(control.name) + " at " + std::to_string(dpi) + " dpi";
+    EXPECT_EQ(got.left, want.left) << at;
+    EXPECT_EQ(got.top, want.top) << at;
+    EXPECT_EQ(got.right - got.left, want.width) << at;
+    EXPECT_EQ(got.bottom - got.top, want.height) << at;
+    if (control.kind == layout::Kind::TextBox) {
+      expectTextInItsFrame(window.controls().of(control.name), window.plan().of(control), at);
+    }
   }
 }
 
@@ -40,15 +61,6 @@ void expectClientArea(HWND window, int dpi) {
   EXPECT_EQ(client.bottom, want.height) << dpi << " dpi";
 }
 
-// The frame Windows suggests with WM_DPICHANGED: the window's frame around a client area of
-// client pixels at dpi, its corner at corner.
-RECT frameAt(HWND window, POINT corner, const layout::Pixels& client, int dpi) {
-  const SIZE frame = win32::frameAround({client.width, client.height},
-                                        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
-                                        static_cast<UINT>(dpi));
-  return {corner.x, corner.y, corner.x + frame.cx, corner.y + frame.cy};
-}
-
 int heightOf(HFONT font) {
   LOGFONTW described{};
   GetObjectW(font, sizeof described, &described);
@@ -58,31 +70,13 @@ int heightOf(HFONT font) {
 // The colour the window paints at the bottom right corner of its client area, as it paints
 // itself for WM_PRINTCLIENT into a bitmap: the screen may be smaller than the window.
 COLORREF paintedCorner(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  const HDC screen = GetDC(nullptr);
-  const HDC dc = CreateCompatibleDC(screen);
-  const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  ReleaseDC(nullptr, screen);
-  const HGDIOBJ previous = SelectObject(dc, bitmap);
-  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  const COLORREF corner = GetPixel(dc, client.right - 1, client.bottom - 1);
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return corner;
+  const Bitmap painted = Bitmap::printed(window);
+  return painted.at(painted.width() - 1, painted.height() - 1);
 }
 
 bool nearly(COLORREF a, COLORREF b) {
   return std::abs(GetRValue(a) - GetRValue(b)) <= 3 && std::abs(GetGValue(a) - GetGValue(b)) <= 3 &&
          std::abs(GetBValue(a) - GetBValue(b)) <= 3;
-}
-
-// The resolution the test runner asked for (96 or 144 through Wine's LogPixels), so that a
-// prefix that silently stays at 96 dpi fails instead of passing at the wrong scale.
-int expectedDpi() {
-  const char* asked = std::getenv("VARNOK_EXPECTED_DPI");
-  return asked == nullptr ? 0 : std::atoi(asked);
 }
 
 using WindowGeometry = WindowTest;
@@ -122,14 +116,10 @@ TEST_F(WindowGeometry, ResizingMovesNothing) {
 // is placed again, every font made again at the new resolution, and the frame takes the
 // suggested size.
 TEST_F(WindowGeometry, ResolutionChangePlacesEveryControlAgain) {
-  const HWND window = window_->handle();
-  const int before = static_cast<int>(win32::dpiOf(window));
+  const int before = static_cast<int>(win32::dpiOf(window_->handle()));
   const HWND button = control("Command1");
   for (int dpi : {before * 3 / 2, before}) {
-    const layout::Pixels client = layout::toPixels(layout::clientArea, dpi);
-    const RECT suggested = frameAt(window, {40, 30}, client, dpi);
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    pump();
+    changeResolution(dpi);
     expectEveryControlAt(*window_, dpi);
     const int font = heightOf(reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
     // 10.5 pt: 72 points to the inch.
@@ -147,10 +137,7 @@ TEST_F(WindowGeometry, ThePictureCoversTheClientAreaAtEveryResolution) {
   EXPECT_NE(corner, GetSysColor(COLOR_BTNFACE));
   EXPECT_GT(GetBValue(corner), GetRValue(corner) + 60) << std::hex << corner;
   for (int dpi : {96, 120, 144, before}) {
-    const layout::Pixels client = layout::toPixels(layout::clientArea, dpi);
-    const RECT suggested = frameAt(window, {0, 0}, client, dpi);
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    pump();
+    changeResolution(dpi);
     EXPECT_TRUE(nearly(paintedCorner(window), corner))
         << std::hex << paintedCorner(window) << " at " << std::dec << dpi << " dpi, " << corner
         << " at " << before;

@@ -1,12 +1,14 @@
-// Form1 and the system: the real message box, the user's decimal separator, the names a screen
-// reader hears.
+// Form1 and the system: the user's decimal separator, the names a screen reader hears.
 #include <oleacc.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "recorded_annotations.hpp"
 #include "system_settings.hpp"
 #include "ui/core/texts.hpp"
 #include "utf16.hpp"
@@ -16,22 +18,6 @@ namespace varnok::testing {
 namespace {
 
 using WindowSystem = WindowTest;
-
-// MessageBoxW itself, caught the moment it opens: its caption, text, one button and no icon,
-// owned by the window; the results are cleared only once it has been dismissed.
-TEST_F(WindowSystem, AnExitShowsTheRealMessageBoxOwnedByTheWindow) {
-  open(".", true);
-  type({{Field::Text1, "10"}, {Field::Text2, "0.3"}, {Field::Text6, "0"}});
-  click("Command1");
-  const std::vector<DialogCatcher::Caught> caught = catcher_->takeCaught();
-  ASSERT_EQ(caught.size(), 1u);
-  EXPECT_EQ(win32::toUtf8(caught[0].caption), texts::appTitle);
-  EXPECT_EQ(win32::toUtf8(caught[0].text), texts::inputError);
-  EXPECT_EQ(caught[0].buttons, 1);
-  EXPECT_FALSE(caught[0].icon);
-  EXPECT_EQ(caught[0].owner, window_->handle());
-  EXPECT_EQ(results(), Results{});
-}
 
 // The runner starts this program under a German, a Chinese and the C locale and says which
 // separator the user's locale has; the window hands it to the run, which reads and writes it.
@@ -47,31 +33,78 @@ TEST_F(WindowSystem, TheSeparatorComesFromTheUsersLocale) {
   EXPECT_EQ(results(), workedResults(expected));
 }
 
-// Windows' own accessibility proxy reads the names given to the option buttons; Wine's does not
-// read annotations, so there the test says so and is skipped.
-TEST_F(WindowSystem, OptionButtonsAreNamedAfterTheirCategories) {
-  const std::vector<std::pair<std::string_view, std::string>> names{
-      {"Option1", "A类"}, {"Option2", "B类"}, {"Option3", "C类"}, {"Option4", "D类"}};
-  for (const auto& [name, want] : names) {
-    IAccessible* accessible = nullptr;
-    ASSERT_EQ(
-        AccessibleObjectFromWindow(control(name), static_cast<DWORD>(OBJID_CLIENT),
-                                   __uuidof(IAccessible), reinterpret_cast<void**>(&accessible)),
-        S_OK);
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR spoken = nullptr;
-    const HRESULT got = accessible->get_accName(self, &spoken);
-    const std::wstring heard = got == S_OK && spoken != nullptr ? spoken : L"";
-    SysFreeString(spoken);
-    accessible->Release();
-    if (heard.empty() &&
-        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr) {
-      GTEST_SKIP() << "Wine's accessibility proxy does not read annotated names";
+// What a screen reader calls each control of the window: its planned name, where it has one.
+std::map<HWND, std::wstring> plannedNames(const win32::CalculatorWindow& window) {
+  std::map<HWND, std::wstring> names;
+  for (const layout::ControlPlan& plan : window.plan().all()) {
+    if (!plan.spoken.empty()) {
+      names[window.controls().of(plan.control->name)] = win32::toUtf16(plan.spoken);
     }
-    EXPECT_EQ(win32::toUtf8(heard), want) << name;
   }
+  return names;
+}
+
+// Every control with a name is named through Active Accessibility's annotation service, whatever
+// the system's accessibility proxy makes of the labels: the option buttons "A类" to "D类", the
+// verdict and the limit, each text box by its caption. The names are taken away again before the
+// controls are destroyed.
+TEST_F(WindowSystem, EveryNameIsHandedToTheAnnotationService) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  {
+    const RecordedAnnotations service;
+    ASSERT_TRUE(service.registered());
+    open(".");
+    const std::map<HWND, std::wstring> planned = plannedNames(*window_);
+    EXPECT_EQ(service.names(), planned);
+    EXPECT_EQ(planned.at(control("Option3")), L"C类");
+    EXPECT_EQ(planned.at(control("Text16")), win32::toUtf16(layout::control("Text16").spoken));
+    EXPECT_EQ(service.otherCalls(), 0);
+    window_.reset();
+    pump();
+    EXPECT_TRUE(service.names().empty());
+  }
+  CoUninitialize();
+}
+
+// What the system's accessibility proxy (oleacc) answers a screen reader for a control's name.
+std::string heardName(HWND control) {
+  IAccessible* accessible = nullptr;
+  if (AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(&accessible)) != S_OK) {
+    return "(no accessible object)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR spoken = nullptr;
+  const HRESULT got = accessible->get_accName(self, &spoken);
+  const std::wstring heard = got == S_OK && spoken != nullptr ? spoken : L"";
+  SysFreeString(spoken);
+  accessible->Release();
+  return win32::toUtf8(heard);
+}
+
+// Windows' proxy reads the annotations and answers every planned name. Wine's does not read them:
+// it names a text box after the static text just before it in the z-order, which the window's
+// stacking order makes the box's caption label (its words as the label shows them, colon and
+// all), and the option buttons, the verdict and the limit by no name of the plan; what the window
+// hands the annotation service for them is the test above.
+TEST_F(WindowSystem, ScreenReadersHearThePlannedNames) {
+  int captioned = 0;
+  for (const layout::ControlPlan& plan : window_->plan().all()) {
+    if (plan.spoken.empty()) {
+      continue;
+    }
+    const std::string heard = heardName(control(plan.control->name));
+    if (!underWine()) {
+      EXPECT_EQ(heard, plan.spoken) << plan.control->name;
+    } else if (layout::captionOf(plan.control->name) != nullptr &&
+               plan.control->kind == layout::Kind::TextBox) {
+      ++captioned;
+      EXPECT_EQ(layout::spokenCaption(heard), plan.spoken) << plan.control->name;
+    }
+  }
+  std::printf("under Wine, %d text boxes heard by their caption labels\n", captioned);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fonts.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "form_layout.hpp"
@@ -48,8 +49,65 @@ std::string shownCharacters() {
   return set;
 }
 
+std::optional<Face> chooseFace(
+    const std::function<bool(const Face& face, std::string_view characters)>& draws) {
+  const std::string shown = shownCharacters();
+  for (const Face& face : faces) {
+    if (draws(face, shown)) {
+      return face;
+    }
+  }
+  return std::nullopt;
+}
+
 int halfPointsOf(const Font& font) {
   return static_cast<int>(std::lround(font.pointSize * 2));
+}
+
+bool fitsInside(Extent extent, const Pixels& frame) {
+  return extent.width <= frame.width && extent.height <= frame.height;
+}
+
+namespace {
+
+// The largest size below own at which a caption that takes extent at own would fit frame, if its
+// box shrank in proportion to its size. A caption broken into lines loses lines as it shrinks, so
+// the box's area, not one side, is what shrinks with the square of the size.
+int estimatedHalfPoints(int own, Extent extent, const Pixels& frame, bool wraps) {
+  double scale = std::min(frame.width / extent.width, frame.height / extent.height);
+  if (wraps) {
+    scale =
+        std::sqrt(frame.width * static_cast<double>(frame.height) / (extent.width * extent.height));
+  }
+  const double estimate = std::floor(own * scale);
+  return static_cast<int>(std::clamp(estimate, double{smallestHalfPoints}, own - 1.0));
+}
+
+}  // namespace
+
+int fittingHalfPoints(const Font& font, const Pixels& frame, bool wraps,
+                      const std::function<Extent(int halfPoints)>& measure) {
+  const int own = halfPointsOf(font);
+  if (own <= smallestHalfPoints) {
+    return own;
+  }
+  const Extent atOwn = measure(own);
+  if (fitsInside(atOwn, frame)) {
+    return own;
+  }
+  const auto fits = [&](int halfPoints) { return fitsInside(measure(halfPoints), frame); };
+  int size = estimatedHalfPoints(own, atOwn, frame, wraps);
+  if (size == smallestHalfPoints || fits(size)) {
+    while (size + 1 < own && fits(size + 1)) {
+      ++size;
+    }
+    return size;
+  }
+  --size;
+  while (size > smallestHalfPoints && !fits(size)) {
+    --size;
+  }
+  return size;
 }
 
 int fittingHalfPoints(const Font& font, const std::function<bool(int halfPoints)>& fits) {

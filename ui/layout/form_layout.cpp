@@ -1,7 +1,6 @@
 #include "form_layout.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -10,10 +9,6 @@ namespace {
 
 // The full-width colon that ends the captions, as UTF-8; an ASCII colon is dropped as well.
 constexpr std::string_view fullWidthColon = "：";
-
-int scaled(int twips, int dpi) {
-  return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / twipsPerInch));
-}
 
 template <typename Predicate>
 const Control& find(Predicate matches, const std::string& what) {
@@ -64,16 +59,14 @@ std::string_view spokenCaption(std::string_view caption) {
 }
 
 std::string_view spokenName(const Control& control) {
+  if (!control.spoken.empty()) {
+    return control.spoken;
+  }
   if (&control == controls().data()) {
     return {};
   }
   const Control& before = *(&control - 1);
   return before.names == control.name ? spokenCaption(before.caption) : std::string_view{};
-}
-
-Pixels toPixels(Twips twips, int dpi) {
-  return {scaled(twips.left, dpi), scaled(twips.top, dpi), scaled(twips.width, dpi),
-          scaled(twips.height, dpi)};
 }
 
 std::optional<Font> fontOf(const Control& control) {
@@ -98,7 +91,7 @@ Background backgroundOf(const Control& control) {
 
 Pixels captionFrame(const Control& label, int dpi) {
   const Pixels outer = toPixels(label.place, dpi);
-  const int border = label.look.bordered ? borderPixels : 0;
+  const int border = label.look.bordered ? scaledPixels(borderPixels, dpi) : 0;
   return {outer.left + border, outer.top + border, outer.width - 2 * border,
           outer.height - 2 * border};
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fonts.hpp"
+#include "geometry.hpp"
 #include "ui/core/form.hpp"
 
 // Form1 described once, free of any toolkit: every control's name, kind, place in twips, caption,
@@ -14,28 +15,6 @@
 // description and only creates, measures and draws; none keeps a copy of it or decides for itself.
 namespace varnok::layout {
 
-// A place in the client area in twips: 1/1440 inch, so 15 twips make a pixel at 96 dpi.
-struct Twips {
-  int left;
-  int top;
-  int width;
-  int height;
-
-  bool operator==(const Twips&) const = default;
-};
-
-// The same place in whole pixels at some resolution.
-struct Pixels {
-  int left;
-  int top;
-  int width;
-  int height;
-
-  bool operator==(const Pixels&) const = default;
-};
-
-inline constexpr int twipsPerInch = 1440;
-inline constexpr int standardDpi = 96;
 inline constexpr Twips clientArea{0, 0, 7875, 7695};
 
 // The window's own name; its caption is the application title.
@@ -70,6 +49,8 @@ struct Control {
   std::optional<Field> field = {};  // the calculation's name for a text box
   std::optional<Option> option = {};
   std::string_view names = {};  // a caption label: the control it names
+  // What a screen reader calls a control that no caption label names.
+  std::string_view spoken = {};
 };
 
 // Every control, each caption label directly before the control it names.
@@ -81,6 +62,15 @@ std::span<const std::string_view> tabOrder();
 // The same stops as positions in controls(), so that a window can join them to what it created
 // without looking up names.
 std::span<const std::size_t> tabOrderPositions();
+
+// The order in which the controls lie over one another, topmost first, as positions in controls():
+// where two overlap, the one earlier here is drawn whole. The controls that take the focus come
+// in the tab order, each but the option buttons after the label that names it (so that on Windows,
+// whose tab order is this order, a screen reader names a text box after the label just before
+// it); then the lines, then the other labels, each in the description's order. So a text box lies
+// over the unit label it touches, the verdict over the limit, and a line over the transparent
+// heading it starts under, as nothing hides what shows through a transparent label.
+std::span<const std::size_t> stackingOrder();
 
 // The terrain category selected when the window opens.
 inline constexpr Option optionAtStart = Option::Option1;
@@ -99,13 +89,9 @@ std::string_view defaultText(Field field);
 // The caption as a screen reader should say it: without the colons that end it.
 std::string_view spokenCaption(std::string_view caption);
 
-// What a screen reader calls a control of controls(): the spoken caption of the label just before
-// it when that label names it; empty for a control that no label names.
+// What a screen reader calls a control of controls(): its own spoken name, else the spoken caption
+// of the label just before it when that label names it; empty for a control without either.
 std::string_view spokenName(const Control& control);
-
-// Twips to whole pixels at dpi dots per inch, each edge and size rounded to nearest, halves away
-// from zero.
-Pixels toPixels(Twips twips, int dpi = standardDpi);
 
 // The KaiTi font a control is drawn in: the look's, else 10.5 pt for a label or the button; none
 // for a text box without one, which uses the window's default font, and for a line.
@@ -117,7 +103,7 @@ enum class Background { Picture, ButtonFace, Window };
 
 Background backgroundOf(const Control& control);
 
-// A border is one pixel wide at every resolution, like Windows' and Qt's single-line frames.
+// A label's single-line border, at 96 dpi; scaledPixels gives it at another resolution.
 inline constexpr int borderPixels = 1;
 
 // The frame a label's caption must fit inside, at dpi: its place less its border.

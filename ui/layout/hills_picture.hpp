@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
-#include "form_layout.hpp"
+#include "colours.hpp"
+#include "geometry.hpp"
 
 // The window's background: blue hills under a pale sky, 800 x 600 pixels, drawn from the
 // upper-left corner of the client area and cut off where the window ends. Described here as shapes
@@ -15,11 +15,7 @@
 // that it stays sharp, and covers the client area at every scale as it does at 96 dpi.
 namespace varnok::layout::hills {
 
-struct Rgb {
-  std::uint8_t red;
-  std::uint8_t green;
-  std::uint8_t blue;
-};
+using layout::Rgb;
 
 // A colour at a fraction of a vertical gradient, 0 at its top and 1 at its bottom.
 struct Stop {

@@ -1,19 +1,19 @@
 #include "calculator_window.hpp"
 
-#include <QLabel>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <utility>
-#include <vector>
 
 #include "hills_background.hpp"
+#include "planned_painting.hpp"
 #include "ui/core/calculation_run.hpp"
 #include "ui/core/texts.hpp"
-#include "ui/layout/form_layout.hpp"
 #include "utf8_text.hpp"
 #include "window_controls.hpp"
+#include "window_questions.hpp"
 
 namespace varnok::window {
 
@@ -21,55 +21,85 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<MessagePresenter> presenter,
                                    const QString& decimalSeparator)
     : presenter_(std::move(presenter)),
       decimalSeparator_(decimalSeparator.toStdString()),
-      form_(*this, *presenter_) {
+      form_(*this, *presenter_),
+      widgets_(layout::controls().size()),
+      keys_(widgets_) {
   setObjectName(fromUtf8(layout::formName));
   setWindowTitle(fromUtf8(texts::appTitle));
-  const layout::Pixels client = layout::toPixels(layout::clientArea);
-  resize(client.width, client.height);
-
-  // Created in the description's order, which is also the order in which they are drawn.
-  std::vector<QWidget*> created;  // by position in layout::controls()
-  for (const layout::Control& control : layout::controls()) {
-    created.push_back(&addControl(control));
+  // Made from the bottom of the stacking order up: Qt draws a later sibling over an earlier one.
+  const auto stacking = layout::stackingOrder();
+  for (std::size_t rank = stacking.size(); rank > 0; --rank) {
+    addControl(layout::controls()[stacking[rank - 1]]);
   }
   const auto stops = layout::tabOrderPositions();
   for (std::size_t i = 1; i < stops.size(); ++i) {
-    QWidget::setTabOrder(created.at(stops[i - 1]), created.at(stops[i]));
+    QWidget::setTabOrder(widgets_.at(stops[i - 1]), widgets_.at(stops[i]));
   }
-  created.at(stops.front())->setFocus();
+  planForTheScreen();
+  widgets_.at(&layout::control(layout::focusAtStart) - layout::controls().data())->setFocus();
 }
 
-QWidget& CalculatorWindow::addControl(const layout::Control& control) {
-  switch (control.kind) {
-    case layout::Kind::Label:
-      return addLabel(*this, control);
-    case layout::Kind::TextBox: {
-      QLineEdit& edit = addTextBox(*this, control);
-      form_.addField(control.field.value(), edit);
-      return edit;
-    }
-    case layout::Kind::OptionButton: {
-      QRadioButton& button = addOptionButton(*this, control);
-      form_.addOption(control.option.value(), button);
-      button.setChecked(control.option == layout::optionAtStart);
-      return button;
-    }
-    case layout::Kind::CommandButton: {
-      QPushButton& button = addButton(*this, control);
-      connect(&button, &QPushButton::clicked, this, &CalculatorWindow::calculate);
-      return button;
-    }
-    case layout::Kind::Line:
-      break;
+void CalculatorWindow::addControl(const layout::Control& control) {
+  QWidget& widget = createControl(*this, control);
+  widgets_.at(&control - layout::controls().data()) = &widget;
+  if (layout::takesFocus(control.kind)) {
+    keys_.watch(widget);
   }
-  return addLine(*this, control);
+  if (control.field) {
+    form_.addField(*control.field, static_cast<QLineEdit&>(widget));
+  } else if (control.option) {
+    auto& button = static_cast<QRadioButton&>(widget);
+    form_.addOption(*control.option, button);
+    button.setChecked(control.option == layout::optionAtStart);
+  } else if (control.kind == layout::Kind::CommandButton) {
+    connect(&static_cast<QPushButton&>(widget), &QPushButton::clicked, this,
+            &CalculatorWindow::calculate);
+  }
+}
+
+void CalculatorWindow::planForTheScreen() {
+  const qreal ratio = devicePixelRatioF();
+  if (plan_ && plan_->dpi() == dpiAt(ratio)) {
+    return;
+  }
+  ratio_ = ratio;
+  QtQuestions questions(ratio);
+  if (plan_) {
+    plan_.emplace(questions, dpiAt(ratio), plan_->face());
+  } else {
+    plan_.emplace(questions, dpiAt(ratio));
+  }
+  resize(coveringRect(plan_->client(), ratio).size());
+  applyPlan();
+}
+
+void CalculatorWindow::applyPlan() {
+  for (std::size_t position = 0; position < widgets_.size(); ++position) {
+    window::applyPlan(*widgets_[position], plan_->at(position), ratio_);
+  }
 }
 
 void CalculatorWindow::calculate() {
   runCalculation(form_, decimalSeparator_);
 }
 
-void CalculatorWindow::paintEvent(QPaintEvent*) {
+bool CalculatorWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    planForTheScreen();
+  }
+  return QWidget::event(event);
+}
+
+// A text box's text colour is taken from the window's palette: again when the system's colours
+// change.
+void CalculatorWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange && plan_) {
+    applyPlan();
+  }
+  QWidget::changeEvent(event);
+}
+
+void CalculatorWindow::paintEvent(QPaintEvent* /*event*/) {
   // Painted once at the size shown; again only when the window grows to show more of the
   // picture or moves to a screen of another scale.
   const QSize shown = size().boundedTo(backgroundSize);

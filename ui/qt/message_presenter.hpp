@@ -13,7 +13,8 @@ class MessagePresenter {
   virtual void present(QWidget& parent, const QString& message) = 0;
 };
 
-// A modal message box: the message, one OK button, no icon, the application title as caption.
+// The message box the description states (layout/message_box.hpp): modal over the window, its
+// caption, the message, one OK button and no icon, in the system's font; its keys as described.
 class MessageBoxPresenter : public MessagePresenter {
  public:
   void present(QWidget& parent, const QString& message) override;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "ui/layout/form_plan.hpp"
 #include "utf8_text.hpp"
 
 namespace varnok::window {
@@ -29,8 +30,10 @@ std::string WidgetForm::text(Field field) const {
 void WidgetForm::setText(Field field, std::string_view text) {
   QLineEdit& box = edit(field);
   box.setText(fromUtf8(text));
-  // A result wider than its box is read from its first digit, not scrolled to its end.
-  box.setCursorPosition(0);
+  // QLineEdit scrolls a text it is given to its end, where its cursor is left.
+  if constexpr (layout::resultsShownFromFirstCharacter) {
+    box.setCursorPosition(0);
+  }
 }
 
 bool WidgetForm::isSelected(Option option) const {

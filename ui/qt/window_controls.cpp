@@ -1,96 +1,109 @@
 #include "window_controls.hpp"
 
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 #include <limits>
-#include <optional>
 
-#include "fonts.hpp"
+#include "planned_painting.hpp"
 #include "utf8_text.hpp"
+#include "window_questions.hpp"
 
 namespace varnok::window {
-namespace {
 
-// Across as the description says; always centred from top to bottom.
-Qt::Alignment alignment(layout::Align align) {
-  switch (align) {
-    case layout::Align::Centre:
-      return Qt::AlignCenter;
-    case layout::Align::Right:
-      return Qt::AlignRight | Qt::AlignVCenter;
-    case layout::Align::Left:
-      break;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
+void PlannedLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  paintFill(painter, *this, plan(), ratio());
+  paintBorder(painter, *this, plan(), ratio());
+  paintCaption(painter, *this, plan(), ratio(), text());
 }
 
-// Places in device-independent pixels: Qt's high-DPI scaling keeps the window in proportion.
-template <typename Widget>
-Widget& place(Widget* widget, const layout::Control& control) {
-  widget->setObjectName(fromUtf8(control.name));
-  const layout::Pixels pixels = layout::toPixels(control.place);
-  widget->setGeometry(pixels.left, pixels.top, pixels.width, pixels.height);
-  if (const std::optional<layout::Font> font = layout::fontOf(control)) {
-    widget->setFont(kaiTiFont(*font));
+// The fill first, in the plan's place to the device pixel: the line edit's own is transparent, as
+// it would fill the whole widget, which covers more than its place at a fractional scale.
+void PlannedTextBox::paintEvent(QPaintEvent* event) {
+  {
+    QPainter painter(this);
+    paintFill(painter, *this, plan(), ratio());
   }
-  const std::string_view spoken = layout::spokenName(control);
-  if (!spoken.empty()) {
-    widget->setAccessibleName(fromUtf8(spoken));
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  paintBorder(painter, *this, plan(), ratio());
+}
+
+void PlannedLine::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  paintBorder(painter, *this, plan(), ratio());
+}
+
+namespace {
+
+QWidget* widgetFor(QWidget& window, const layout::Control& control) {
+  switch (control.kind) {
+    case layout::Kind::Label:
+      return new PlannedLabel(fromUtf8(control.caption), &window);
+    case layout::Kind::TextBox: {
+      auto* edit = new PlannedTextBox(fromUtf8(control.text), &window);
+      edit->setFrame(false);
+      if constexpr (!layout::textBoxesLimitLength) {
+        edit->setMaxLength(std::numeric_limits<int>::max());
+      }
+      return edit;
+    }
+    case layout::Kind::OptionButton:
+      return new QRadioButton(&window);
+    case layout::Kind::CommandButton:
+      return new QPushButton(fromUtf8(control.caption), &window);
+    case layout::Kind::Line:
+      break;
   }
-  return *widget;
+  return new PlannedLine(&window);
+}
+
+// The text box's text kept inside its border, in whole device-independent pixels, in the plan's
+// colour; the fill is painted by the text box itself.
+void applyToTextBox(PlannedTextBox& edit, const layout::ControlPlan& plan, qreal ratio) {
+  const int border = static_cast<int>(std::ceil(plan.borderPixels / ratio));
+  edit.setTextMargins(border, border, border, border);
+  edit.setAlignment(alignmentOf(plan));
+  QPalette palette = edit.parentWidget()->palette();
+  palette.setColor(QPalette::Base, Qt::transparent);
+  palette.setColor(QPalette::Text, colourOf(palette, plan.text));
+  edit.setPalette(palette);
+  edit.setPlan(plan, ratio);
 }
 
 }  // namespace
 
-QLabel& addLabel(QWidget& window, const layout::Control& control) {
-  const layout::Look& look = control.look;
-  QLabel& label = place(new QLabel(fromUtf8(control.caption), &window), control);
-  label.setAlignment(alignment(look.align));
-  label.setWordWrap(look.wraps);
-  // No indent or margin: the whole frame is the caption's.
-  label.setIndent(0);
-  label.setMargin(0);
-  if (look.bordered) {
-    label.setFrameStyle(QFrame::Box | QFrame::Plain);
-    label.setLineWidth(1);
+QWidget& createControl(QWidget& window, const layout::Control& control) {
+  QWidget* widget = widgetFor(window, control);
+  widget->setObjectName(fromUtf8(control.name));
+  return *widget;
+}
+
+void applyPlan(QWidget& widget, const layout::ControlPlan& plan, qreal devicePixelRatio) {
+  widget.setGeometry(coveringRect(plan.place, devicePixelRatio));
+  if (plan.font.typeface == layout::Typeface::Chinese) {
+    widget.setFont(fontOf(plan.font));
   }
-  // A transparent label fills nothing: the window's picture shows through.
-  if (layout::backgroundOf(control) == layout::Background::ButtonFace) {
-    label.setBackgroundRole(QPalette::Button);
-    label.setAutoFillBackground(true);
+  if (!plan.spoken.empty()) {
+    widget.setAccessibleName(fromUtf8(plan.spoken));
   }
-  fitCaption(label, control);
-  return label;
-}
-
-QLineEdit& addTextBox(QWidget& window, const layout::Control& control) {
-  QLineEdit& edit = place(new QLineEdit(fromUtf8(control.text), &window), control);
-  edit.setMaxLength(std::numeric_limits<int>::max());
-  edit.setAlignment(alignment(control.look.align));
-  if (layout::backgroundOf(control) == layout::Background::ButtonFace) {
-    QPalette palette = edit.palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    edit.setPalette(palette);
+  switch (plan.control->kind) {
+    case layout::Kind::Label:
+      static_cast<PlannedLabel&>(widget).setPlan(plan, devicePixelRatio);
+      break;
+    case layout::Kind::TextBox:
+      applyToTextBox(static_cast<PlannedTextBox&>(widget), plan, devicePixelRatio);
+      break;
+    case layout::Kind::Line:
+      static_cast<PlannedLine&>(widget).setPlan(plan, devicePixelRatio);
+      break;
+    case layout::Kind::OptionButton:
+    case layout::Kind::CommandButton:
+      break;
   }
-  return edit;
-}
-
-QRadioButton& addOptionButton(QWidget& window, const layout::Control& control) {
-  return place(new QRadioButton(&window), control);
-}
-
-QPushButton& addButton(QWidget& window, const layout::Control& control) {
-  return place(new QPushButton(fromUtf8(control.caption), &window), control);
-}
-
-QFrame& addLine(QWidget& window, const layout::Control& control) {
-  QFrame& line = place(new QFrame(&window), control);
-  line.setFrameStyle(QFrame::HLine | QFrame::Plain);
-  line.setLineWidth(1);
-  return line;
+  widget.update();
 }
 
 }  // namespace varnok::window

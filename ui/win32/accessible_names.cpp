@@ -32,7 +32,7 @@ const Com& com() {
 
 }  // namespace
 
-void AccessibleNames::name(const WindowControls& controls) {
+void AccessibleNames::name(const WindowControls& controls, const layout::FormPlan& plan) {
   clear();
   const Com& calls = com();
   if (calls.initialize == nullptr || calls.createInstance == nullptr ||
@@ -48,23 +48,25 @@ void AccessibleNames::name(const WindowControls& controls) {
     services_ = nullptr;
     return;
   }
-  named_ = &controls;
-  for (Option option : everyOption) {
-    const std::wstring name = toUtf16(layout::spokenName(layout::control(option)));
-    services_->SetHwndPropStr(controls.of(option), OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
-                              name.c_str());
+  for (std::size_t i = 0; i < plan.all().size(); ++i) {
+    if (!plan.at(i).spoken.empty()) {
+      const std::wstring name = toUtf16(plan.at(i).spoken);
+      services_->SetHwndPropStr(controls.at(i), OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME,
+                                name.c_str());
+      named_.push_back(controls.at(i));
+    }
   }
 }
 
 void AccessibleNames::clear() {
   if (services_ != nullptr) {
     MSAAPROPID name = PROPID_ACC_NAME;
-    for (Option option : everyOption) {
-      services_->ClearHwndProps(named_->of(option), OBJID_CLIENT, CHILDID_SELF, &name, 1);
+    for (const HWND control : named_) {
+      services_->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, &name, 1);
     }
     services_->Release();
     services_ = nullptr;
-    named_ = nullptr;
+    named_.clear();
   }
   if (comStarted_) {
     com().uninitialize();

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "message_loop.hpp"
 #include "option_focus.hpp"
 #include "startup_trace.hpp"
 #include "system_settings.hpp"
 #include "ui/core/texts.hpp"
+#include "ui/layout/keyboard.hpp"
 #include "utf16.hpp"
 
 namespace varnok::win32 {
@@ -72,7 +74,7 @@ bool CalculatorWindow::create(HINSTANCE instance, int show) {
 }
 
 void CalculatorWindow::finishStart() {
-  names_.name(controls_);
+  names_.name(controls_, *plan_);
 }
 
 // Keeps the system's error, then takes down whatever was made: no window is left half built.
@@ -91,19 +93,21 @@ bool CalculatorWindow::build(UINT createdAt) {
   const UINT dpi = dpiOf(window_);
   fonts_ = std::make_unique<FontSet>(dpi);
   markStartup("message font");
-  if (!controls_.create(window_, *fonts_)) {
+  GdiAnswers answers(*fonts_);
+  plan_ = std::make_unique<layout::FormPlan>(answers, static_cast<int>(dpi));
+  markStartup("face chosen, captions fitted");
+  if (!controls_.create(window_, *plan_, *fonts_)) {
     return false;
   }
-  markStartup("captions fitted");
   form_.emplace(window_, controls_, *presenter_);
   if (dpi != createdAt) {
     const SIZE size = frameSize(dpi);
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  // Category A is selected, and the focus starts on it once the window is active.
+  // The category selected at start, and where the focus starts once the window is active.
   SendMessageW(controls_.of(layout::optionAtStart), BM_SETCHECK, BST_CHECKED, 0);
-  focus_ = controls_.of(layout::optionAtStart);
+  focus_ = controls_.of(layout::focusAtStart);
   for (Option option : everyOption) {
     if (!showFocusAroundButton(controls_.of(option))) {
       return false;
@@ -152,9 +156,8 @@ LRESULT CalculatorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_NEXTDLGCTL:
-      onNextDlgCtl(wParam, lParam);
-      return 0;
+    case keyForTheForm:
+      return onFormKey(*reinterpret_cast<const MSG*>(lParam)) ? 1 : 0;
     case WM_DPICHANGED:
       onDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
       return 0;

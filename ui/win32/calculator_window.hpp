@@ -10,6 +10,7 @@
 #include "fonts.hpp"
 #include "hills_background.hpp"
 #include "message_presenter.hpp"
+#include "ui/layout/form_plan.hpp"
 #include "window_controls.hpp"
 #include "window_form.hpp"
 
@@ -21,7 +22,9 @@ namespace varnok::win32 {
 // decimal separator.
 //
 // This file creates and destroys the window and hands each message to its handler, named after
-// the message: the window's own in window_messages.cpp, the painting in window_painting.cpp.
+// the message: the window's own in window_messages.cpp, the painting in window_painting.cpp, the
+// keyboard in window_keys.cpp. Every control is made, placed and drawn as the description plans
+// it at the window's resolution (layout::FormPlan), planned again when the resolution changes.
 class CalculatorWindow {
  public:
   CalculatorWindow(std::unique_ptr<MessagePresenter> presenter, std::string decimalSeparator);
@@ -40,6 +43,8 @@ class CalculatorWindow {
 
   HWND handle() const { return window_; }
   const WindowControls& controls() const { return controls_; }
+  // The plan the window is made and drawn by, at its present resolution.
+  const layout::FormPlan& plan() const { return *plan_; }
   UINT dpi() const { return fonts_ ? fonts_->dpi() : 0; }
   Form& form() { return *form_; }
 
@@ -52,10 +57,14 @@ class CalculatorWindow {
   // window_messages.cpp
   void onCommand(int id, int code, HWND control);
   bool onActivate(bool active, bool minimised);
-  void onNextDlgCtl(WPARAM wParam, LPARAM lParam);
   void onDpiChanged(UINT dpi, const RECT* suggested);
   void onDestroy();
   void onNcDestroy();
+
+  // window_keys.cpp
+  bool onFormKey(const MSG& press);
+  void moveFocus(const layout::Control& from, int by);
+  void moveOption(const layout::Control& from, int by);
 
   // window_painting.cpp
   void onPaint();
@@ -69,7 +78,8 @@ class CalculatorWindow {
   HWND window_ = nullptr;
   WindowControls controls_;
   std::unique_ptr<FontSet> fonts_;
-  std::optional<HillsPicture> picture_;  // painted when first shown, again at a new resolution
+  std::unique_ptr<layout::FormPlan> plan_;  // what fonts_ and the controls were made by
+  std::optional<HillsPicture> picture_;     // painted when first shown, again at a new resolution
   std::optional<WindowForm> form_;
   AccessibleNames names_;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated

@@ -1,13 +1,10 @@
 #include "fonts.hpp"
 
 #include <array>
-#include <optional>
-#include <string_view>
 
-#include "startup_trace.hpp"
+#include "planned_drawing.hpp"
 #include "system_settings.hpp"
 #include "utf16.hpp"
-#include "window_controls.hpp"
 
 namespace varnok::win32 {
 namespace {
@@ -23,70 +20,12 @@ std::wstring faceOf(HDC dc, HFONT font) {
   return got.data();
 }
 
-// Whether the system gave a face under one of KaiTi's names: asked for a face it has not got,
-// the font mapper gives another.
-bool isKaiTi(const std::wstring& face) {
-  for (const layout::Face& kaiTi : layout::faces) {
-    const std::wstring name = toUtf16(kaiTi.name);
-    if (kaiTi.kaiTi &&
-        CompareStringOrdinal(face.c_str(), static_cast<int>(face.size()), name.c_str(),
-                             static_cast<int>(name.size()), TRUE) == CSTR_EQUAL) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Whether the face asked for is a face the system has and can draw every shown character in.
-bool usable(HDC dc, const layout::Face& face, const std::wstring& shown) {
-  const HFONT font = createFont({toUtf16(face.name), GB2312_CHARSET},
-                                layout::halfPointsOf(layout::kaiTi), false, layout::standardDpi);
-  const bool named = !face.kaiTi || isKaiTi(faceOf(dc, font));
-  const HGDIOBJ previous = SelectObject(dc, font);
-  const bool drawable = named && hasGlyphs(dc, shown);
-  SelectObject(dc, previous);
-  DeleteObject(font);
-  return drawable;
-}
-
-FontFace choose() {
-  const std::wstring shown = toUtf16(layout::shownCharacters());
-  const HDC dc = GetDC(nullptr);
-  std::optional<FontFace> chosen;
-  for (const layout::Face& face : layout::faces) {
-    if (!chosen && usable(dc, face, shown)) {
-      chosen = FontFace{toUtf16(face.name), GB2312_CHARSET};
-    }
-  }
-  ReleaseDC(nullptr, dc);
-  markStartup("face chosen");
-  // The font mapper's choice for the character set, drawable or not.
-  return chosen.value_or(FontFace{L"", GB2312_CHARSET});
-}
-
-SIZE needed(HDC dc, HFONT font, const std::wstring& caption, UINT format, SIZE inner) {
-  const HGDIOBJ previous = SelectObject(dc, font);
-  const auto length = static_cast<int>(caption.size());
-  SIZE size{};
-  if ((format & DT_SINGLELINE) != 0) {
-    // One line takes the text's extent, as DrawText lays it out, without DrawText's work of
-    // breaking lines: a caption is measured at each size tried while the window starts.
-    GetTextExtentPoint32W(dc, caption.c_str(), length, &size);
-  } else {
-    RECT frame{0, 0, inner.cx, inner.cy};
-    DrawTextW(dc, caption.c_str(), length, &frame, format | DT_CALCRECT);
-    size = {frame.right - frame.left, frame.bottom - frame.top};
-  }
-  SelectObject(dc, previous);
-  return size;
+bool sameName(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace
-
-const FontFace& chineseFace() {
-  static const FontFace face = choose();
-  return face;
-}
 
 bool hasGlyphs(HDC dc, const std::wstring& text) {
   std::wstring glyphs(text.size(), L'\0');
@@ -98,68 +37,74 @@ bool hasGlyphs(HDC dc, const std::wstring& text) {
   return glyphs.find(static_cast<wchar_t>(0xFFFF)) == std::wstring::npos;
 }
 
-HFONT createFont(const FontFace& face, int halfPoints, bool bold, UINT dpi) {
+HFONT createFont(std::string_view face, int halfPoints, bool bold, UINT dpi) {
   LOGFONTW font{};
   font.lfHeight = -MulDiv(halfPoints, static_cast<int>(dpi), halfPointsPerInch);
   font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-  font.lfCharSet = face.charset;
+  font.lfCharSet = GB2312_CHARSET;
   font.lfOutPrecision = OUT_TT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
-  face.name.copy(font.lfFaceName, LF_FACESIZE - 1);
+  toUtf16(face).copy(font.lfFaceName, LF_FACESIZE - 1);
   return CreateFontIndirectW(&font);
 }
 
-UINT captionFormat(const layout::Look& look) {
-  const UINT lines = look.wraps ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
-  return byAlignment(look.align, DT_LEFT, DT_CENTER, DT_RIGHT) | lines | DT_NOPREFIX;
-}
-
-bool captionFits(HDC dc, HFONT font, const std::wstring& caption, UINT format, SIZE inner) {
-  const SIZE size = needed(dc, font, caption, format, inner);
-  return size.cx <= inner.cx && size.cy <= inner.cy;
-}
-
-FontSet::FontSet(UINT dpi)
-    : dpi_(dpi), standard_(createMessageFont(dpi)), measuring_(CreateCompatibleDC(nullptr)) {}
+FontSet::FontSet(UINT dpi) : dpi_(dpi), message_(createMessageFont(dpi)) {}
 
 FontSet::~FontSet() {
-  DeleteDC(measuring_);
-  // Stock objects ignore DeleteObject, so the fallback needs no special case.
-  DeleteObject(standard_);
-  for (const auto& [size, font] : chinese_) {
+  // Stock objects ignore DeleteObject, so the message font's fallback needs no special case.
+  DeleteObject(message_);
+  for (const auto& [key, font] : chinese_) {
     DeleteObject(font);
   }
 }
 
-HFONT FontSet::of(const layout::Control& control) {
-  const std::optional<layout::Font> font = layout::fontOf(control);
-  if (!font) {
-    return standard_;
+HFONT FontSet::of(const layout::FontPlan& font) {
+  if (font.typeface == layout::Typeface::SystemMessage) {
+    return message_;
   }
-  const int halfPoints = control.kind == layout::Kind::Label ? fittingHalfPoints(control, *font)
-                                                             : layout::halfPointsOf(*font);
-  return chinese(halfPoints, font->bold);
+  const auto key = std::make_tuple(font.face, font.halfPoints, font.bold);
+  auto [made, added] = chinese_.try_emplace(key, nullptr);
+  if (added) {
+    made->second = createFont(font.face, font.halfPoints, font.bold, dpi_);
+  }
+  return made->second;
 }
 
-HFONT FontSet::chinese(int halfPoints, bool bold) {
-  const auto key = std::make_pair(halfPoints, bold);
-  const auto found = chinese_.find(key);
-  if (found != chinese_.end()) {
-    return found->second;
-  }
-  const HFONT font = createFont(chineseFace(), halfPoints, bold, dpi_);
-  chinese_.emplace(key, font);
-  return font;
+GdiAnswers::GdiAnswers(FontSet& fonts) : fonts_(fonts), dc_(CreateCompatibleDC(nullptr)) {}
+
+GdiAnswers::~GdiAnswers() {
+  DeleteDC(dc_);
 }
 
-int FontSet::fittingHalfPoints(const layout::Control& label, const layout::Font& font) {
+bool GdiAnswers::draws(const layout::Face& face, std::string_view characters) {
+  // The face at the size every caption starts from: what the system gives does not depend on it.
+  const HFONT font =
+      createFont(face.name, layout::halfPointsOf(layout::kaiTi), false, fonts_.dpi());
+  const bool named = !face.kaiTi || sameName(faceOf(dc_, font), toUtf16(face.name));
+  const HGDIOBJ previous = SelectObject(dc_, font);
+  const bool drawable = named && hasGlyphs(dc_, toUtf16(characters));
+  SelectObject(dc_, previous);
+  DeleteObject(font);
+  return drawable;
+}
+
+layout::Extent GdiAnswers::captionExtent(const layout::Control& label, const layout::FontPlan& font,
+                                         int wrapWidth) {
   const std::wstring caption = toUtf16(label.caption);
-  const UINT format = captionFormat(label.look);
-  const layout::Pixels frame = layout::captionFrame(label, static_cast<int>(dpi_));
-  return layout::fittingHalfPoints(font, [&](int halfPoints) {
-    return captionFits(measuring_, chinese(halfPoints, font.bold), caption, format,
-                       {frame.width, frame.height});
-  });
+  const auto length = static_cast<int>(caption.size());
+  const HGDIOBJ previous = SelectObject(dc_, fonts_.of(font));
+  SIZE size{};
+  if (wrapWidth == 0) {
+    // One line takes the text's extent, as DrawText lays it out, without DrawText's work of
+    // breaking lines.
+    GetTextExtentPoint32W(dc_, caption.c_str(), length, &size);
+  } else {
+    RECT box{0, 0, wrapWidth, 0};
+    DrawTextW(dc_, caption.c_str(), length, &box, captionLines(true) | DT_CALCRECT);
+    size = {box.right - box.left, box.bottom - box.top};
+  }
+  SelectObject(dc_, previous);
+  return {static_cast<double>(size.cx), static_cast<double>(size.cy)};
 }
 
 }  // namespace varnok::win32

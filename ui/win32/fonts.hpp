@@ -4,37 +4,22 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
 
-#include "ui/layout/form_layout.hpp"
+#include "ui/layout/form_plan.hpp"
 
-// The window's fonts: the face the captions, the button and the verdict are drawn in, chosen from
-// the description's faces, and the fonts of one resolution, a label's at the size the description
-// chooses by this file's measurement of its caption.
+// The window's fonts, and its answers to what the description asks before planning Form1: which
+// faces the system has and draws every character in, and how large a caption comes out, measured
+// with the very fonts the labels are then drawn in.
 namespace varnok::win32 {
 
-struct FontFace {
-  std::wstring name;  // empty: whatever face the font mapper picks for the character set
-  BYTE charset;
-};
-
-// Chosen once per process from the description's faces, in their order: a KaiTi face is kept
-// only if GetTextFace reports a KaiTi name for it, any face only if it has a glyph for every
-// character the window shows; the last resort is the font mapper's choice for GB2312.
-const FontFace& chineseFace();
-
-// Whether the face selected into dc has a glyph for every character of text.
+// Whether the font selected into dc has a glyph for every character of text.
 bool hasGlyphs(HDC dc, const std::wstring& text);
 
-// A font of face at halfPoints / 2 points for a window at dpi dots per inch.
-HFONT createFont(const FontFace& face, int halfPoints, bool bold, UINT dpi);
-
-// How DrawText lays out a label's caption: its alignment, centred vertically on one line, or
-// broken into lines for a label that wraps.
-UINT captionFormat(const layout::Look& look);
-
-// Whether caption, in font, stays inside a frame of inner pixels when drawn in format.
-bool captionFits(HDC dc, HFONT font, const std::wstring& caption, UINT format, SIZE inner);
+// A font of face at halfPoints / 2 points for a window at dpi dots per inch, in the character set
+// of Chinese text; an empty face leaves the face to the font mapper. Delete it with DeleteObject.
+HFONT createFont(std::string_view face, int halfPoints, bool bold, UINT dpi);
 
 // The fonts of the window at one resolution, made on first use and deleted together; on a change
 // of resolution the window makes a new set, hands its fonts to the controls, then drops the old.
@@ -47,19 +32,34 @@ class FontSet {
 
   UINT dpi() const { return dpi_; }
 
-  // The font the control is drawn in: for a label, its KaiTi font at the size at which its caption
-  // fits; for the button and the verdict, their KaiTi font; else the window's default font,
-  // Windows' message font at this resolution.
-  HFONT of(const layout::Control& control);
+  // The font a plan names: Windows' message font at this resolution, or the chosen face at the
+  // plan's size.
+  HFONT of(const layout::FontPlan& font);
 
  private:
-  HFONT chinese(int halfPoints, bool bold);
-  int fittingHalfPoints(const layout::Control& label, const layout::Font& font);
-
   UINT dpi_;
-  HFONT standard_;
-  HDC measuring_;
-  std::map<std::pair<int, bool>, HFONT> chinese_;
+  HFONT message_;
+  std::map<std::tuple<std::string_view, int, bool>, HFONT> chinese_;
+};
+
+// What GDI answers, at the resolution of fonts, in the fonts of that set.
+class GdiAnswers : public layout::WindowQuestions {
+ public:
+  explicit GdiAnswers(FontSet& fonts);
+  ~GdiAnswers() override;
+  GdiAnswers(const GdiAnswers&) = delete;
+  GdiAnswers& operator=(const GdiAnswers&) = delete;
+
+  // The font mapper gives another face for one the system lacks: a KaiTi face counts only where
+  // GetTextFace reports the very name asked for.
+  bool draws(const layout::Face& face, std::string_view characters) override;
+  // One line as GetTextExtentPoint32 lays it out, lines broken as DrawText breaks them.
+  layout::Extent captionExtent(const layout::Control& label, const layout::FontPlan& font,
+                               int wrapWidth) override;
+
+ private:
+  FontSet& fonts_;
+  HDC dc_;
 };
 
 }  // namespace varnok::win32

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "planned_drawing.hpp"
 #include "startup_trace.hpp"
 #include "ui/layout/hills_picture.hpp"
 
@@ -94,7 +95,7 @@ void HillsPicture::paint(HDC dc, const RECT& area, POINT origin) const {
            shown.bottom - shown.top, dc_, shown.left, shown.top, SRCCOPY);
   }
   // Beyond the picture: the two bands to its right and below it, clipped to the area.
-  const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+  const HBRUSH face = brushOf(layout::buttonFace);
   const RECT right{full_.cx, area.top, area.right, area.bottom};
   const RECT below{area.left, full_.cy, area.right, area.bottom};
   for (const RECT& band : {right, below}) {
@@ -108,7 +109,7 @@ void HillsPicture::paint(HDC dc, const RECT& area, POINT origin) const {
 
 HBRUSH HillsPicture::backgroundOf(HDC dc, const RECT& area) const {
   if (area.right > full_.cx || area.bottom > full_.cy) {
-    return GetSysColorBrush(COLOR_BTNFACE);
+    return brushOf(layout::buttonFace);
   }
   // The pattern starts at the client area's corner, not the control's.
   SetBrushOrgEx(dc, -area.left, -area.top, nullptr);

@@ -5,10 +5,12 @@
 namespace varnok::win32 {
 
 void dispatchMessage(HWND window, MSG& message) {
-  if (IsDialogMessageW(window, &message) == FALSE) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+  if (message.message == WM_KEYDOWN && window != nullptr &&
+      SendMessageW(window, keyForTheForm, 0, reinterpret_cast<LPARAM>(&message)) != 0) {
+    return;
   }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
 }
 
 int runMessageLoop(HWND window, const std::function<void()>& whenFirstIdle) {

@@ -1,13 +1,23 @@
 #include "message_presenter.hpp"
 
-#include "ui/core/texts.hpp"
+#include "ui/layout/message_box.hpp"
 #include "utf16.hpp"
 
 namespace varnok::win32 {
+namespace {
 
-void MessageBoxPresenter::present(HWND owner, const std::wstring& message) {
-  static const std::wstring caption = toUtf16(texts::appTitle);
-  MessageBoxW(owner, message.c_str(), caption.c_str(), MB_OK);
+namespace box = layout::message_box;
+
+// MB_OK is the box of one button, and without an MB_ICON flag it shows no icon: the only box
+// MessageBoxW can draw as the description states it.
+static_assert(box::buttons == 1 && !box::icon, "MessageBoxW's style below draws another box");
+constexpr UINT style = MB_OK;
+
+}  // namespace
+
+void showMessageBox(HWND owner, const std::wstring& message) {
+  static const std::wstring caption = toUtf16(box::caption);
+  MessageBoxW(owner, message.c_str(), caption.c_str(), style);
 }
 
 }  // namespace varnok::win32

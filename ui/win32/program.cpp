@@ -4,6 +4,7 @@
 
 #include "calculator_window.hpp"
 #include "message_loop.hpp"
+#include "message_presenter.hpp"
 #include "startup_trace.hpp"
 #include "system_settings.hpp"
 #include "ui/core/texts.hpp"
@@ -38,9 +39,7 @@ int runProgram(HINSTANCE instance, int show) {
   markStartup("program started");
   CalculatorWindow window(std::make_unique<MessageBoxPresenter>(), userDecimalSeparator());
   if (!window.create(instance, show)) {
-    const std::wstring caption = toUtf16(texts::appTitle);
-    MessageBoxW(nullptr, creationFailureText(window.creationError()).c_str(), caption.c_str(),
-                MB_OK);
+    showMessageBox(nullptr, creationFailureText(window.creationError()));
     return creationFailedExitCode;
   }
   return runMessageLoop(window.handle(), [&window] { window.finishStart(); });

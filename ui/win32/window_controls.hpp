@@ -8,7 +8,7 @@
 
 #include "fonts.hpp"
 #include "ui/core/form.hpp"
-#include "ui/layout/form_layout.hpp"
+#include "ui/layout/form_plan.hpp"
 
 namespace varnok::win32 {
 
@@ -18,19 +18,21 @@ class WindowControls {
  public:
   static constexpr int firstControlId = 100;
 
-  // Creates every control as a child of parent, in the order in which the Tab key visits them,
-  // each text box's caption label directly before it: Windows' tab order is the z-order, and a
-  // screen reader names a text box after the static text just before it.
-  // Each is made at its twips rectangle with its font, both at fonts.dpi(). False as soon as one
-  // cannot be made, with the system's error for it; destroying parent destroys those made.
-  bool create(HWND parent, FontSet& fonts);
+  // Creates every control as a child of parent in the plan's stacking order, topmost first:
+  // Windows lays each child it creates under the ones before it, so that where two controls
+  // overlap the one the plan puts on top is drawn whole, and a screen reader meets each caption
+  // label just before the text box it names. Each at its planned place with its planned font.
+  // False as soon as one cannot be made, with the system's error for it; destroying parent
+  // destroys those made. plan must outlive the controls or the next place().
+  bool create(HWND parent, const layout::FormPlan& plan, FontSet& fonts);
 
-  // Places every control again and gives each its font again, for a new fonts.dpi().
-  void place(FontSet& fonts) const;
+  // Places every control again and gives each its font again, for the plan of a new resolution.
+  void place(const layout::FormPlan& plan, FontSet& fonts) const;
 
   // The identifier of the named control, by which GetDlgItem finds it, also from another process.
   static int idOf(std::string_view name);
 
+  HWND at(std::size_t position) const { return windows_.at(position); }
   HWND of(std::string_view name) const;
   HWND of(Field field) const { return fields_[field]; }
   HWND of(Option option) const { return options_[option]; }
@@ -40,18 +42,12 @@ class WindowControls {
   const layout::Control* controlOf(HWND window) const;
 
  private:
-  void setFonts(FontSet& fonts, BOOL redraw) const;
+  void setFonts(const layout::FormPlan& plan, FontSet& fonts, BOOL redraw) const;
 
   std::vector<HWND> windows_;  // by position in layout::controls()
   PerField<HWND> fields_;
   PerOption<HWND> options_;
   int commandId_ = 0;
 };
-
-// The description's positions of the controls in the order the window creates them.
-std::vector<std::size_t> creationOrder();
-
-// The one of left, centre and right that align names: DT_, SS_ and ES_ flags alike.
-DWORD byAlignment(layout::Align align, DWORD left, DWORD centre, DWORD right);
 
 }  // namespace varnok::win32

@@ -1,5 +1,6 @@
 #include "window_form.hpp"
 
+#include "ui/layout/form_plan.hpp"
 #include "utf16.hpp"
 
 namespace varnok::win32 {
@@ -14,6 +15,10 @@ std::wstring windowText(HWND window) {
 std::string WindowForm::text(Field field) const {
   return toUtf8(windowText(controls_.of(field)));
 }
+
+// An edit control given a text shows it from its first character, however wide it is, as every
+// window must show a result.
+static_assert(layout::resultsShownFromFirstCharacter);
 
 void WindowForm::setText(Field field, std::string_view text) {
   SetWindowTextW(controls_.of(field), toUtf16(text).c_str());

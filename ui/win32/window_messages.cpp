@@ -6,15 +6,8 @@
 namespace varnok::win32 {
 
 void CalculatorWindow::onCommand(int id, int code, HWND control) {
-  if (control == nullptr || id != controls_.commandId()) {
-    return;
-  }
-  if (code == BN_CLICKED) {
+  if (control != nullptr && id == controls_.commandId() && code == BN_CLICKED) {
     runCalculation(*form_, decimalSeparator_);
-  } else if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
-    // While it has the focus the button is the default one, so Enter presses it as Space does.
-    const DWORD type = code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    SendMessageW(control, BM_SETSTYLE, type | BS_NOTIFY, TRUE);
   }
 }
 
@@ -35,23 +28,17 @@ bool CalculatorWindow::onActivate(bool active, bool minimised) {
   return true;
 }
 
-// The dialog navigation of IsDialogMessage asks the window to move the focus: to the given
-// control, or to the next or previous tab stop.
-void CalculatorWindow::onNextDlgCtl(WPARAM wParam, LPARAM lParam) {
-  const HWND next = LOWORD(lParam) != 0
-                        ? reinterpret_cast<HWND>(wParam)
-                        : GetNextDlgTabItem(window_, GetFocus(), wParam != 0 ? TRUE : FALSE);
-  SetFocus(next);
-}
-
-// Moved to a monitor of another scale: every control placed again with fonts made at the new
-// resolution, the frame at the size Windows suggests, and the picture painted again at the new
-// scale when it is next shown.
+// Moved to a monitor of another scale: Form1 planned again at the new resolution in the face
+// chosen at the start, every control placed again with fonts made there, the frame at the size
+// Windows suggests, and the picture painted again at the new scale when it is next shown.
 void CalculatorWindow::onDpiChanged(UINT dpi, const RECT* suggested) {
   auto fonts = std::make_unique<FontSet>(dpi);
-  controls_.place(*fonts);
-  // The old fonts are deleted only now that no control uses them.
+  GdiAnswers answers(*fonts);
+  auto plan = std::make_unique<layout::FormPlan>(answers, static_cast<int>(dpi), plan_->face());
+  controls_.place(*plan, *fonts);
+  // The old fonts and plan go only now that no control uses them.
   fonts_ = std::move(fonts);
+  plan_ = std::move(plan);
   picture_.reset();
   if (suggested != nullptr) {
     SetWindowPos(window_, nullptr, suggested->left, suggested->top,

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calculator_window.hpp"
+#include "planned_drawing.hpp"
 #include "ui/layout/form_layout.hpp"
 #include "window_form.hpp"
 
@@ -25,7 +26,7 @@ RECT placeInParent(HWND control, HWND parent) {
 const HillsPicture& CalculatorWindow::picture() {
   RECT client{};
   GetClientRect(window_, &client);
-  const layout::Pixels form = layout::toPixels(layout::clientArea, static_cast<int>(dpi()));
+  const layout::Pixels form = plan_->client();
   const SIZE shown{std::max(client.right, static_cast<LONG>(form.width)),
                    std::max(client.bottom, static_cast<LONG>(form.height))};
   if (!picture_ || !picture_->covers(shown)) {
@@ -48,45 +49,43 @@ void CalculatorWindow::onPrintClient(HDC dc) {
   picture().paint(dc, client);
 }
 
-// The colour each control stands on, as the description decides it; the controls over the picture
-// are filled with the part of it that lies under them.
+// The colours of a text box and of an option button, as the plan says; what stands on the
+// picture is filled with the part of it that lies under it.
 LRESULT CalculatorWindow::onCtlColor(UINT message, WPARAM wParam, LPARAM lParam) {
   const auto child = reinterpret_cast<HWND>(lParam);
   const auto dc = reinterpret_cast<HDC>(wParam);
   const layout::Control* control = controls_.controlOf(child);
-  switch (control == nullptr ? layout::Background::Window : layout::backgroundOf(*control)) {
-    case layout::Background::Picture:
-      SetBkMode(dc, TRANSPARENT);
-      return reinterpret_cast<LRESULT>(picture().backgroundOf(dc, placeInParent(child, window_)));
-    case layout::Background::ButtonFace:
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    case layout::Background::Window:
-      break;  // an edit control's own colours: the window colour
+  if (control == nullptr) {
+    return DefWindowProcW(window_, message, wParam, lParam);
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  const layout::ControlPlan& plan = plan_->of(*control);
+  SetTextColor(dc, colourOf(plan.text));
+  if (plan.background == layout::Background::Picture) {
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(picture().backgroundOf(dc, placeInParent(child, window_)));
+  }
+  SetBkColor(dc, colourOf(plan.fill));
+  return reinterpret_cast<LRESULT>(brushOf(plan.fill));
 }
 
-// A label over the picture: the picture under it, then its caption.
+// A label or a line: the picture under it where it stands on the picture, then what the plan
+// draws there.
 void CalculatorWindow::onDrawItem(const DRAWITEMSTRUCT& item) {
   const layout::Control* control = controls_.controlOf(item.hwndItem);
   if (control == nullptr) {
     return;
   }
-  POINT origin{0, 0};
-  MapWindowPoints(item.hwndItem, window_, &origin, 1);
-  RECT area = item.rcItem;
-  OffsetRect(&area, origin.x, origin.y);
-  picture().paint(item.hDC, area, origin);
-
+  const layout::ControlPlan& plan = plan_->of(*control);
+  if (plan.background == layout::Background::Picture) {
+    POINT origin{0, 0};
+    MapWindowPoints(item.hwndItem, window_, &origin, 1);
+    RECT area = item.rcItem;
+    OffsetRect(&area, origin.x, origin.y);
+    picture().paint(item.hDC, area, origin);
+  }
   const auto font = reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
   const HGDIOBJ previous = SelectObject(item.hDC, font);
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
-  const std::wstring caption = windowText(item.hwndItem);
-  RECT frame = item.rcItem;
-  DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &frame,
-            captionFormat(control->look));
+  drawPlanned(item.hDC, plan, windowText(item.hwndItem));
   SelectObject(item.hDC, previous);
 }
 

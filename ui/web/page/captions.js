@@ -1,82 +1,76 @@
-// The browser's side of fitting a caption to its label: whether the caption, in the label's face
-// at a size in half points, stays inside the label's caption frame. The description decides the
-// size from these answers. The captions are measured in a box of their own beside Form1, whose
-// layout cannot reach the page's, each alone on its line at the box's upper-left corner: Form1
-// stays hidden until its captions have their sizes, and is laid out once, with them.
-function cssFontSize(halfPoints) {
-  return `${halfPoints / 2}pt`;
-}
-
-function measuringSpan(control, halfPoints) {
-  const measure = document.createElement('span');
-  measure.className = control.wraps ? 'measure wraps' : 'measure';
-  measure.textContent = control.caption;
-  measure.style.fontSize = cssFontSize(halfPoints);
-  measure.style.fontWeight = control.font.bold ? '700' : '400';
-  if (control.wraps) {
-    measure.style.width = `${control.frame[0]}px`;
+// The browser's answer to the description's question how large a caption comes out: the box its
+// text takes, laid out as its label lays it out (alone on one line, or broken into lines as wide
+// as the label's frame), in CSS pixels, at the resolution the page is drawn at. The captions are
+// measured in a box of their own beside Form1, whose layout cannot reach the page's, several
+// sizes at once: a layout a round of questions, not one a question.
+//
+// The description's plan asks one size at a time. An answer not yet measured is noted and made up:
+// the first a caption asks for in a round is said to fit and the later ones not, so that the plan
+// goes on to ask what it would ask next were the first true (the size one half point above its
+// estimate). The noted sizes are then measured together and the plan made again, until it has
+// asked only for measured ones: its result then rests on measurements alone.
+function measuringSpan(question) {
+  const span = document.createElement('span');
+  span.className = question.wrapWidth > 0 ? 'measure wraps' : 'measure';
+  span.textContent = document.getElementById(question.name).textContent;
+  span.style.fontSize = `${question.halfPoints / 2}pt`;
+  span.style.fontWeight = question.bold ? '700' : '400';
+  if (question.wrapWidth > 0) {
+    span.style.width = `${question.wrapWidth}px`;
   }
-  return measure;
+  return span;
 }
 
-// Read after layout: a read that finds the layout dirty lays the page out again.
-function spanFits(measure, control) {
-  const [width, height] = control.frame;
-  const size = measure.getBoundingClientRect();
-  return measure.scrollWidth <= width && size.width <= width && size.height <= height;
+// The box the text's lines take: read after layout.
+function textExtent(span) {
+  const range = document.createRange();
+  range.selectNodeContents(span);
+  const box = range.getBoundingClientRect();
+  return [box.width, box.height];
 }
 
-// Sizes measured together, in one layout of the box: the spans are absolutely placed and cannot
-// move one another. Each answer is kept by label and size.
-function captionMeasurer(form, controls) {
-  const box = document.createElement('div');
-  box.className = 'measuring';
-  box.setAttribute('aria-hidden', 'true');
-  form.after(box);
+export function captionMeasurer() {
   const answers = new Map();
-  const key = (position, halfPoints) => `${position} ${halfPoints}`;
+  let asked = new Map();
+  let madeUp = new Set();
+  let layouts = 0;
+  const key = ({name, halfPoints, bold, wrapWidth}) => `${name} ${halfPoints} ${bold} ${wrapWidth}`;
   return {
-    measure(questions) {
-      const spans = questions.map(([position, halfPoints]) =>
-        measuringSpan(controls[position], halfPoints));
-      box.append(...spans);
-      questions.forEach(([position, halfPoints], index) => {
-        answers.set(key(position, halfPoints), spanFits(spans[index], controls[position]));
-      });
-      box.replaceChildren();
+    extent(question) {
+      const known = answers.get(key(question));
+      if (known) {
+        return known;
+      }
+      asked.set(key(question), question);
+      const first = !madeUp.has(question.name);
+      madeUp.add(question.name);
+      return first ? [0, 0] : [Infinity, Infinity];
     },
-    answer: (position, halfPoints) => answers.get(key(position, halfPoints)),
-    remove: () => box.remove(),
+    // Measures what was asked and not known in one layout; how many that were.
+    measureAsked() {
+      const questions = [...asked.values()];
+      asked = new Map();
+      madeUp = new Set();
+      if (questions.length === 0) {
+        return 0;
+      }
+      const box = document.createElement('div');
+      box.className = 'measuring';
+      box.setAttribute('aria-hidden', 'true');
+      box.append(...questions.map(measuringSpan));
+      document.body.append(box);
+      for (const [i, question] of questions.entries()) {
+        answers.set(key(question), textExtent(box.children[i]));
+      }
+      box.remove();
+      layouts += 1;
+      return questions.length;
+    },
+    // At another resolution every caption is measured again.
+    forget() {
+      answers.clear();
+      layouts = 0;
+    },
+    layouts: () => layouts,
   };
-}
-
-// Every label's size in half points, by the description's policy (fittingHalfPoints), asked
-// through page.captionFits. Most captions fit at their own size, so all are measured at it first,
-// at once. The policy is then asked for each caption in rounds, answered from what has been
-// measured; the first size it asks about that has not been is noted, and that caption's answer set
-// aside. The noted sizes are measured together and those captions asked again, until the policy
-// has asked only about measured sizes: a layout a round, not one a size.
-function fitCaptions(module, page, controls, measurer) {
-  let open = controls.flatMap((control, position) => (control.kind === 'label' ? [position] : []));
-  measurer.measure(open.map((position) => [position, controls[position].font.halfPoints]));
-  const sizes = new Map();
-  while (open.length !== 0) {
-    const unmeasured = new Map();
-    page.captionFits = (position, halfPoints) => {
-      const fits = measurer.answer(position, halfPoints);
-      if (fits === undefined && !unmeasured.has(position)) {
-        unmeasured.set(position, halfPoints);
-      }
-      return fits === true;
-    };
-    for (const position of open) {
-      const halfPoints = module._varnok_caption_half_points(position);
-      if (!unmeasured.has(position)) {
-        sizes.set(position, halfPoints);
-      }
-    }
-    measurer.measure([...unmeasured]);
-    open = [...unmeasured.keys()];
-  }
-  return sizes;
 }

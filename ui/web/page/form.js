@@ -2,16 +2,19 @@
 // synchronous and cannot wait for the user, so a message is shown when the run hands it over and
 // every write the run makes after it is held, in the run's order, until the message is
 // dismissed: while it is up the result fields show what they held when the run left.
-function pageForm(form, title) {
+import {messageDialog} from './message.js';
+
+export function pageForm(settings) {
   const held = [];
   let messageUp = false;
-  const field = (name) => form.querySelector(`#${name}`);
+  const field = (name) => document.getElementById(name);
 
   function write(name, text) {
     const box = field(name);
     box.value = text;
-    // A result wider than its box is read from its first digit.
-    box.scrollLeft = 0;
+    if (settings.resultsFromStart) {
+      box.scrollLeft = 0;
+    }
   }
 
   function show(message) {
@@ -27,8 +30,7 @@ function pageForm(form, title) {
     }
   }
 
-  const dialog = messageDialog(title, dismissed);
-  form.after(dialog.element);
+  const dialog = messageDialog(settings, dismissed);
   return {
     // A run reads nothing after its message, so a held write is never read back.
     text: (name) => field(name).value,

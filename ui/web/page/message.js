@@ -1,29 +1,17 @@
-// The run's message: a modal box drawn by the page with the window's caption, the message and one
-// OK button, no icon. showModal() makes the rest of the page inert. OK, Enter and Escape dismiss
-// it, Enter and Escape wherever a click on the inert page has left the focus; onDismissed runs at
-// once, before any later input can reach the page.
-function messageDialog(title, onDismissed) {
-  const dialog = document.createElement('dialog');
-  dialog.id = 'message';
-  dialog.setAttribute('role', 'alertdialog');
-  dialog.setAttribute('aria-labelledby', 'message-title');
-  dialog.setAttribute('aria-describedby', 'message-text');
-  dialog.style.fontFamily = 'var(--kaiti)';
-  const caption = document.createElement('div');
-  caption.id = 'message-title';
-  caption.textContent = title;
-  const text = document.createElement('p');
-  text.id = 'message-text';
-  const buttons = document.createElement('div');
-  buttons.className = 'buttons';
-  const ok = document.createElement('button');
-  ok.type = 'button';
-  ok.textContent = 'OK';
-  buttons.append(ok);
-  dialog.append(caption, text, buttons);
+// The run's message in the page's own modal box (its markup is written from the description):
+// showModal() makes the rest of the page inert. The OK button and the keys the description names
+// dismiss it, the keys wherever a click on the inert page has left the focus; the focus then goes
+// back where it was, and onDismissed runs at once, before any later input can reach the page.
+import {keyOf} from './keyboard.js';
+
+export function messageDialog(settings, onDismissed) {
+  const dialog = document.getElementById('message');
+  const text = document.getElementById('message-text');
+  const ok = dialog.querySelector('button');
+  let focusedBefore = null;
 
   const keys = (event) => {
-    if (event.key === 'Enter' || event.key === 'Escape') {
+    if (settings.messageKeys[keyOf(event)] === 'Dismiss') {
       event.preventDefault();
       dismiss();
     }
@@ -32,6 +20,7 @@ function messageDialog(title, onDismissed) {
     if (dialog.open) {
       document.removeEventListener('keydown', keys);
       dialog.close();
+      focusedBefore?.focus();
       onDismissed();
     }
   }
@@ -42,8 +31,8 @@ function messageDialog(title, onDismissed) {
     dismiss();
   });
   return {
-    element: dialog,
     show(message) {
+      focusedBefore = document.activeElement;
       text.textContent = message;
       dialog.showModal();
       ok.focus();

@@ -1,11 +1,14 @@
-#include <algorithm>
+#pragma once
+
 #include <array>
-#include <stdexcept>
+#include <string_view>
 
 #include "form_layout.hpp"
 
-namespace varnok::layout {
-namespace {
+// Form1's controls as data, in the order of the original form: each caption label directly before
+// the control it names. Read through controls() and the orders of form_orders.cpp; held here so
+// that those orders are worked out, and checked, while the program is compiled.
+namespace varnok::layout::table {
 
 using enum Kind;
 using enum Align;
@@ -243,16 +246,19 @@ constexpr auto form1 = std::to_array<Control>({
      .caption = "mm",
      .look = {.transparent = true, .align = Left, .font = kaiTi}},
     // The verdict and the limit that completes it, read together on one line.
+    // No label names them: a screen reader says what they hold.
     {.name = "Text16",
      .kind = TextBox,
      .place = {4200, 6600, 2295, 350},
      .look = {.buttonFace = true, .align = Right, .font = kaiTi},
-     .field = Text16},
+     .field = Text16,
+     .spoken = "刚度验算结论"},
     {.name = "Text17",
      .kind = TextBox,
      .place = {6480, 6600, 495, 350},
      .look = limit,
-     .field = Text17},
+     .field = Text17,
+     .spoken = "挠度限值"},
     {.name = "Command1",
      .kind = CommandButton,
      .place = {3240, 7200, 1215, 375},
@@ -265,34 +271,4 @@ constexpr auto tabStops = std::to_array<std::string_view>(
      "Text6",   "Text7",   "Text8",   "Text11",  "Text12", "Command1", "Text4",
      "Text5",   "Text9",   "Text10",  "Text14",  "Text15", "Text16",   "Text17"});
 
-// Each tab stop's position in form1, found when the program is built: a stop that names no
-// control, or one that cannot take the focus, stops the build here.
-constexpr auto tabPositions = [] {
-  std::array<std::size_t, tabStops.size()> positions{};
-  for (std::size_t stop = 0; stop < tabStops.size(); ++stop) {
-    // Not std::ranges::find: libc++ 14 (clang on macOS and Linux) does not have it.
-    const auto* found = std::find_if(form1.begin(), form1.end(),
-                                     [stop](const Control& c) { return c.name == tabStops[stop]; });
-    if (found == form1.end() || !takesFocus(found->kind)) {
-      throw std::logic_error("a tab stop that is no control taking the focus");
-    }
-    positions.at(stop) = static_cast<std::size_t>(found - form1.begin());
-  }
-  return positions;
-}();
-
-}  // namespace
-
-std::span<const Control> controls() {
-  return form1;
-}
-
-std::span<const std::string_view> tabOrder() {
-  return tabStops;
-}
-
-std::span<const std::size_t> tabOrderPositions() {
-  return tabPositions;
-}
-
-}  // namespace varnok::layout
+}  // namespace varnok::layout::table
