@@ -57,6 +57,22 @@ void CalculatorWindow::addControl(const layout::Control& control) {
   }
 }
 
+namespace {
+
+// Qt before 6.6 reports a window's new device pixel ratio with its move to another screen; Qt 6.6
+// and later report the new ratio only later, with an event of its own (on Debian 13's Qt 6.8 the
+// ratio is still the old screen's when the screen change arrives).
+bool changesScale(const QEvent& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event.type() == QEvent::DevicePixelRatioChange) {
+    return true;
+  }
+#endif
+  return event.type() == QEvent::ScreenChangeInternal;
+}
+
+}  // namespace
+
 void CalculatorWindow::planForTheScreen() {
   const qreal ratio = devicePixelRatioF();
   if (plan_ && plan_->dpi() == dpiAt(ratio)) {
@@ -84,7 +100,7 @@ void CalculatorWindow::calculate() {
 }
 
 bool CalculatorWindow::event(QEvent* event) {
-  if (event->type() == QEvent::ScreenChangeInternal) {
+  if (changesScale(*event)) {
     planForTheScreen();
   }
   return QWidget::event(event);
