@@ -32,6 +32,14 @@ def wait_for(what, find):
     raise AssertionError(f"no {what} after {WAIT_SECONDS} s")
 
 
+def role_of(node):
+    """The node's role by name, as the expected names give it: at-spi2-core 2.50 and later
+    (Debian 13) call the push button role "button", older ones "push button"."""
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return node.getRoleName()
+
+
 def descendants(node):
     for child in node:
         if child is not None:
@@ -48,7 +56,7 @@ def application(pid):
 
 def window_of(app, roles):
     for window in app:
-        if window is not None and window.getRoleName() in roles:
+        if window is not None and role_of(window) in roles:
             return window
     return None
 
@@ -60,7 +68,7 @@ def press(node):
 
 
 def check_controls(form, expected, failures):
-    spoken = {(node.getRoleName(), node.name): node for node in descendants(form)}
+    spoken = {(role_of(node), node.name): node for node in descendants(form)}
     for control in expected:
         if (control["role"], control["spoken"]) not in spoken:
             failures.append(f"{control['name']}: no {control['role']} named {control['spoken']}")
@@ -74,12 +82,12 @@ def check_controls(form, expected, failures):
 
 def check_message(app, form, expected, failures):
     button = next(node for node in descendants(form)
-                  if node.getRoleName() == "push button" and node.name == expected["pressed"])
+                  if role_of(node) == "push button" and node.name == expected["pressed"])
     press(button)
     dialog = wait_for("message dialog", lambda: window_of(app, ("alert", "dialog")))
-    texts = [node.name for node in descendants(dialog) if node.getRoleName() == "label"]
-    buttons = [node for node in descendants(dialog) if node.getRoleName() == "push button"]
-    print(f"the message: {dialog.getRoleName()} \"{dialog.name}\", labels {texts}, "
+    texts = [node.name for node in descendants(dialog) if role_of(node) == "label"]
+    buttons = [node for node in descendants(dialog) if role_of(node) == "push button"]
+    print(f"the message: {role_of(dialog)} \"{dialog.name}\", labels {texts}, "
           f"buttons {[node.name for node in buttons]}")
     if dialog.name != expected["caption"]:
         failures.append(f"the dialog is named {dialog.name!r}")
