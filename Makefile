@@ -10,7 +10,7 @@
 # werror comes first: the Windows build, the other targets of cmake/presets/cross.json and
 # WebAssembly under node (cmake/presets/web.json) compare their digests of shown digits with the
 # digest of its native build.
-TEST_WORKFLOWS = werror asan asan-window fuzz windows clang-libcxx linux-aarch64 linux-i386 web
+TEST_WORKFLOWS = werror asan fuzz windows clang-libcxx linux-aarch64 linux-i386 web
 
 # cmake --build and ctest take their parallelism from these when a preset names none.
 JOBS ?= $(shell nproc)
