@@ -6,7 +6,7 @@
 // says so in data-state and a performance mark, once a click would run a calculation.
 //
 // The start, in the order that lets the browser work in parallel: the module's bytes are decoded
-// and handed to the browser's compiler first of all, which compiles them on its own threads; Form1
+// and handed to the browser first of all, which inflates and compiles them on its own threads; Form1
 // is shown at once, its captions left out of its layout until they are fitted (style.css), so that
 // the browser can draw it while the module compiles; a click on the button before the module is
 // ready is answered as soon as it is. The performance marks name the steps (bench/web).
