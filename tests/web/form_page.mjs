@@ -34,17 +34,18 @@ export class FormPage {
     page.on('request', (request) => this.requests.push(request.url()));
   }
 
-  // beforeLoad: a function the tab runs in the page before any of the page's own scripts.
-  static async open(browser, url, {beforeLoad, viewport} = {}) {
+  // beforeLoad: a function the tab runs in the page before any of the page's own scripts; until:
+  // what the page is waited for, in the page, instead of its start (which must then succeed).
+  static async open(browser, url, {beforeLoad, viewport, until} = {}) {
     const form = new FormPage(await browser.newPage());
     await form.page.setViewport(viewport ?? {width: 640, height: 560});
     if (beforeLoad) {
       await form.page.evaluateOnNewDocument(beforeLoad);
     }
     await form.page.goto(url);
-    await form.page.waitForFunction(ready, {timeout: 20000});
+    await form.page.waitForFunction(until ?? ready, {timeout: 20000});
     const state = await form.page.evaluate(() => document.documentElement.dataset.state);
-    if (state !== 'ready') {
+    if (!until && state !== 'ready') {
       throw new Error(`the page failed to start: ${form.errors.join('; ')}`);
     }
     return form;

@@ -1,5 +1,6 @@
 // What the page does beyond the scenario table (page_scenarios.test.mjs): it starts and runs where
-// the browser cannot decode base64 in one call; Space, which a browser turns into a click only
+// the browser cannot decode base64 in one call; a click on the button made while the module is
+// still compiling is answered once it is ready; Space, which a browser turns into a click only
 // when the key is released, brings up the message and dismisses it without pressing the button
 // again; and the message as a screen reader gets it.
 import assert from 'node:assert/strict';
@@ -37,6 +38,36 @@ describe(`Form1 in ${browserName}`, () => {
       assert.deepEqual(older.errors, []);
     } finally {
       await older.close();
+    }
+  });
+
+  it('answers a click made while the module compiles once it is ready, with the fields as then', async () => {
+    const early = await FormPage.open(session.browser, pageUrl, {
+      // The module's compilation held until the test lets it go.
+      beforeLoad: () => {
+        const compile = WebAssembly.compileStreaming;
+        WebAssembly.compileStreaming = (source) =>
+          new Promise((compiled) => {
+            window.releaseModule = () => compiled(compile.call(WebAssembly, source));
+          });
+      },
+      until: () => window.releaseModule && !document.querySelector('main').hidden,
+    });
+    try {
+      await early.typeAll(typedIn(worked));
+      await early.calculate();
+      const state = () => document.documentElement.dataset.state;
+      assert.equal(await early.page.evaluate(state), undefined);
+      assert.deepEqual(
+        await early.texts(resultFields),
+        resultFields.map(() => ''),
+      );
+      await early.page.evaluate(() => window.releaseModule());
+      await early.page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+      assert.deepEqual(await early.texts(resultFields), workedResults);
+      assert.deepEqual(early.errors, []);
+    } finally {
+      await early.close();
     }
   });
 

@@ -2,16 +2,19 @@
 // written from the description (its title, Form1's markup and style, the script's settings), the
 // blank fonts for the characters the window shows (page/blank_font.js), the module's bytes and the
 // page's script, bundled by esbuild from page/main.js and what it imports, the module's loader
-// among them. The loader carries the bytes as a base64 data: address; they move
-// into a data block of the page, which decodes them in one call (main.js), and the loader keeps an
-// empty address: the page hands it the bytes. The page's size costs load time (the browser reads
-// and tokenises every character), so base64 it stays. The page is ASCII alone, its Chinese written
+// among them. The loader carries the bytes as a base64 data: address; they move, gzipped, into a
+// data block of the page, which decodes them in one call and has the browser inflate them as it
+// compiles them (main.js), and the loader keeps an empty address: the page hands it the compiled
+// module. The page's size costs load time (the browser reads and tokenises every character, and a
+// server sends them): gzipped first, the module's base64 is half as long, and a fifth shorter once
+// the whole page is gzipped again. The page is ASCII alone, its Chinese written
 // as character references and escapes: a browser decodes such a page by its fast path, three times
 // faster than one with a few hundred characters beyond ASCII.
 //   node build-page.mjs PAGE_DIR PARTS_DIR MODULE.js OUTPUT.html   (ui/web/CMakeLists.txt)
 import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
+import zlib from 'node:zlib';
 import esbuild from 'esbuild';
 
 const [pageDir, partsDir, modulePath, output] = process.argv.slice(2);
@@ -24,7 +27,7 @@ function splitModule(loader) {
   }
   return {
     loader: loader.replace(address[0], '"data:application/octet-stream;base64,"'),
-    bytes: address[1],
+    bytes: zlib.gzipSync(Buffer.from(address[1], 'base64'), {level: 9}).toString('base64'),
   };
 }
 

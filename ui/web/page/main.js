@@ -4,6 +4,12 @@
 // page's markup, written from the description when the page was built. A click on the button runs
 // the calculation with the decimal separator of the browser's language. The page is ready, and
 // says so in data-state and a performance mark, once a click would run a calculation.
+//
+// The start, in the order that lets the browser work in parallel: the module's bytes are decoded
+// and handed to the browser first of all, which inflates and compiles them on its own threads; Form1
+// is shown at once, its captions left out of its layout until they are fitted (style.css), so that
+// the browser can draw it while the module compiles; a click on the button before the module is
+// ready is answered as soon as it is. The performance marks name the steps (bench/web).
 import createVarnokModule from 'varnok-module';
 import {base64Bytes} from './base64.js';
 import {captionMeasurer} from './captions.js';
@@ -32,9 +38,10 @@ function planQuestions(faces, measurer) {
   };
 }
 
-function fitCaptions(module, face, measurer) {
+function fitCaptions(module, face, measurer, form) {
   measurer.forget();
   const measurements = module._varnok_plan_form(face);
+  form.dataset.fitted = '';
   const detail = {resolution: devicePixelRatio, measurements, layouts: measurer.layouts()};
   performance.mark('varnok-fitted', {detail});
 }
@@ -58,26 +65,62 @@ function data(id) {
   return document.getElementById(id).text;
 }
 
-async function start() {
-  const settings = JSON.parse(data('settings'));
-  const form = document.querySelector('main');
-  const page = pageForm(settings);
-  const measurer = captionMeasurer();
-  const [module, faces] = await Promise.all([
-    createVarnokModule({page, wasmBinary: base64Bytes(data('module-bytes'))}),
-    faceQuestions(settings.shownCharacters, data('blank-fonts')),
-  ]);
-  Object.assign(page, planQuestions(faces, measurer));
-  const face = module._varnok_choose_face();
-  faces.forget();
-  fitCaptions(module, face, measurer);
-  followResolution(() => fitCaptions(module, face, measurer));
-  form.hidden = false;
-  const separator = decimalSeparator();
-  form.querySelector('[data-kind="commandButton"]').addEventListener('click', () => {
-    module.ccall('varnok_calculate', null, ['string'], [separator]);
+// The module's bytes, gzipped in the page (build-page.mjs), handed to the browser, which inflates
+// and compiles them as a stream on its own threads; a failure to decode them rejects too.
+const compiling = new Promise((compiled) => {
+  const gzipped = new Blob([base64Bytes(data('module-bytes'))]).stream();
+  const wasm = new Response(gzipped.pipeThrough(new DecompressionStream('gzip')), {
+    headers: {'Content-Type': 'application/wasm'},
   });
-  followFormKeys(form, settings, {
+  compiled(WebAssembly.compileStreaming(wasm));
+});
+performance.mark('varnok-decoded');
+
+// The module instantiated from its compiled form through the loader's hook, in this turn; the
+// loader would only log a failure to instantiate, so it is passed on here.
+function instantiated(compiled, page) {
+  let failure;
+  const loaded = createVarnokModule({
+    page,
+    instantiateWasm(imports, receive) {
+      try {
+        const instance = new WebAssembly.Instance(compiled, imports);
+        receive(instance, compiled);
+        return instance.exports;
+      } catch (error) {
+        failure = error;
+        throw error;
+      }
+    },
+  });
+  return failure ? Promise.reject(failure) : loaded;
+}
+
+// The button's clicks from the start: clicks before the module is ready are answered by one run
+// once it is (they asked for the same run), later ones each at once, within the click.
+function buttonClicks(form) {
+  let run;
+  let clickedEarly = false;
+  form.querySelector('[data-kind="commandButton"]').addEventListener('click', () => {
+    if (run) {
+      run();
+    } else {
+      clickedEarly = true;
+    }
+  });
+  return {
+    answer(calculate) {
+      run = calculate;
+      if (clickedEarly) {
+        run();
+      }
+    },
+  };
+}
+
+// Where Tab and the arrows move, from the module.
+function moves(module) {
+  return {
     stopAfter: (from, by, selected) =>
       module.ccall(
         'varnok_stop_after',
@@ -87,10 +130,35 @@ async function start() {
       ),
     optionAfter: (from, by) =>
       module.ccall('varnok_option_after', 'string', ['string', 'number'], [from, by]),
-  });
+  };
+}
+
+async function start() {
+  const settings = JSON.parse(data('settings'));
+  const form = document.querySelector('main');
+  form.hidden = false;
   document.getElementById(settings.focusAtStart).focus();
+  const clicks = buttonClicks(form);
+  const page = pageForm(settings);
+  const measurer = captionMeasurer();
+  const faces = await faceQuestions(settings.shownCharacters, data('blank-fonts'));
+  const module = await instantiated(await compiling, page);
+  performance.mark('varnok-instantiated');
+  Object.assign(page, planQuestions(faces, measurer));
+  const face = module._varnok_choose_face();
+  faces.forget();
+  performance.mark('varnok-face');
+  fitCaptions(module, face, measurer, form);
+  followFormKeys(form, settings, moves(module));
+  // The browser's language is looked up at the first run, not before the form is drawn.
+  let separator;
+  clicks.answer(() => {
+    separator ??= decimalSeparator();
+    module.ccall('varnok_calculate', null, ['string'], [separator]);
+  });
   document.documentElement.dataset.state = 'ready';
   performance.mark('varnok-ready');
+  followResolution(() => fitCaptions(module, face, measurer, form));
 }
 
 start().catch((error) => {
