@@ -10,11 +10,7 @@ import {captionMeasurer} from './captions.js';
 import {faceQuestions} from './faces.js';
 import {pageForm} from './form.js';
 import {followFormKeys} from './keyboard.js';
-
-function decimalSeparator() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  return parts.find((part) => part.type === 'decimal').value;
-}
+import {decimalSeparator} from './locale.js';
 
 // What the module asks of the page while it plans Form1 (page_api.cpp).
 function planQuestions(faces, measurer) {
@@ -73,7 +69,7 @@ async function start() {
   fitCaptions(module, face, measurer);
   followResolution(() => fitCaptions(module, face, measurer));
   form.hidden = false;
-  const separator = decimalSeparator();
+  const separator = decimalSeparator(navigator.language);
   form.querySelector('[data-kind="commandButton"]').addEventListener('click', () => {
     module.ccall('varnok_calculate', null, ['string'], [separator]);
   });
