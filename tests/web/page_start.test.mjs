@@ -10,7 +10,15 @@ import path from 'node:path';
 import {after, before, describe, it} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {launch} from './browsers.mjs';
-import {browserName, cases, pageUrl, scenarioNamed, typedIn} from './cases.mjs';
+import {
+  browserName,
+  cases,
+  description,
+  pagePath,
+  pageUrl,
+  scenarioNamed,
+  typedIn,
+} from './cases.mjs';
 import {FormPage} from './form_page.mjs';
 
 const worked = scenarioNamed('the worked example');
@@ -46,3 +54,81 @@ describe(`the page's start in ${browserName}`, () => {
   }
 });
 
+// A copy of the page whose script no browser can read, as an older engine reads a syntax newer
+// than it knows: the page's script (its last) begins with an unterminated call.
+function pageWithUnreadableScript() {
+  const html = fs.readFileSync(pagePath, 'utf8');
+  const at = html.lastIndexOf('<script>') + '<script>'.length;
+  const copy = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'varnok-page-')), 'varnok.html');
+  fs.writeFileSync(copy, `${html.slice(0, at)}\n(${html.slice(at)}`);
+  return copy;
+}
+
+// What the page shows where its start failed: the state, whether Form1 is on the screen, and the
+// lines of its message as the browser lays them out.
+async function failedStart(browser, url, {beforeLoad, scripts = true} = {}) {
+  const page = await browser.newPage();
+  try {
+    if (!scripts) {
+      await page.setJavaScriptEnabled(false);
+    }
+    if (beforeLoad) {
+      await page.evaluateOnNewDocument(beforeLoad);
+    }
+    await page.goto(url);
+    if (scripts) {
+      await page.waitForFunction(() => document.documentElement.dataset.state === 'failed');
+    }
+    return await page.evaluate(() => ({
+      state: document.documentElement.dataset.state,
+      formShown: document.querySelector('main').checkVisibility(),
+      // biome-ignore lint/performance/useDomNodeTextContent: the lines as laid out, without the hidden reasons
+      lines: document.getElementById('start-failure').innerText.split(/\n+/),
+    }));
+  } finally {
+    await page.close();
+  }
+}
+
+describe(`a start that fails in ${browserName}`, () => {
+  let session;
+  before(async () => {
+    session = await launch(browserName);
+  });
+  after(async () => session.close());
+
+  const {title, ...reasons} = description.startFailure;
+  const failures = [
+    {
+      what: 'without WebAssembly',
+      beforeLoad: 'delete globalThis.WebAssembly;',
+      lines: [title, reasons.webassembly],
+    },
+    {
+      what: 'where the module cannot be instantiated',
+      beforeLoad: `WebAssembly.Instance = function () { throw new Error('no instance'); };`,
+      lines: [title, `${reasons.error}Error: no instance`],
+    },
+    {
+      what: "where the page's script throws (the canvas it measures the face on)",
+      beforeLoad: `CanvasRenderingContext2D.prototype.measureText = () => { throw new TypeError('no canvas'); };`,
+      lines: [title, `${reasons.error}TypeError: no canvas`],
+    },
+    {
+      what: "where the browser cannot read the page's script",
+      url: () => pathToFileURL(pageWithUnreadableScript()).href,
+      lines: [title, reasons.script],
+    },
+  ];
+  for (const {what, beforeLoad, url, lines} of failures) {
+    it(`says why in place of Form1 ${what}`, async () => {
+      const seen = await failedStart(session.browser, url?.() ?? pageUrl, {beforeLoad});
+      assert.deepEqual(seen, {state: 'failed', formShown: false, lines});
+    });
+  }
+
+  it('says so where scripts are turned off', {skip: browserName !== 'chromium'}, async () => {
+    const seen = await failedStart(session.browser, pageUrl, {scripts: false});
+    assert.deepEqual(seen.lines, [title, reasons.script]);
+  });
+});

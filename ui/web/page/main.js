@@ -89,7 +89,7 @@ async function start() {
   performance.mark('varnok-ready');
 }
 
-start().catch((error) => {
-  document.documentElement.dataset.state = 'failed';
-  throw error;
-});
+// The page's script runs (start_guard.js tells it from a script the browser could not read); a
+// start that fails rejects, and the guard shows why in place of Form1.
+document.documentElement.dataset.script = 'running';
+start();
