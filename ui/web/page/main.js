@@ -11,6 +11,7 @@ import {faceQuestions} from './faces.js';
 import {pageForm} from './form.js';
 import {followFormKeys} from './keyboard.js';
 import {decimalSeparator} from './locale.js';
+import {fitTextBoxesOnPaper} from './print.js';
 
 // What the module asks of the page while it plans Form1 (page_api.cpp).
 function planQuestions(faces, measurer) {
@@ -84,6 +85,7 @@ async function start() {
     optionAfter: (from, by) =>
       module.ccall('varnok_option_after', 'string', ['string', 'number'], [from, by]),
   });
+  fitTextBoxesOnPaper(form);
   document.getElementById(settings.focusAtStart).focus();
   document.documentElement.dataset.state = 'ready';
   performance.mark('varnok-ready');
