@@ -86,6 +86,7 @@ const parts = {
   '/* varnok:start-guard */': await startGuard(),
   '/* varnok:page */': await bundle(loader),
   'varnok:title': asciiHtml(read(partsDir, 'title.txt')),
+  'varnok:viewport': read(partsDir, 'viewport.txt'),
 };
 let page = read(pageDir, 'page.html');
 for (const [mark, text] of Object.entries(parts)) {

@@ -213,4 +213,8 @@ std::string formMarkup() {
   return markup + "</main>\n" + messageBox() + startFailure();
 }
 
+std::string viewportContent() {
+  return "width=" + std::to_string(layout::toPixels(layout::clientArea).width);
+}
+
 }  // namespace varnok::web
