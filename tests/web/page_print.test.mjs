@@ -9,13 +9,12 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, it} from 'node:test';
-import {browserName, cases, scenarioNamed, typedIn} from './cases.mjs';
+import {browserName, cases, messageOf, scenarioNamed, typedIn, workedExample} from './cases.mjs';
 import {launchWithForm} from './form_page.mjs';
 
-const worked = scenarioNamed('the worked example');
-const workedResults = worked.steps.find((step) => step.act === 'expectResults').results;
+const worked = workedExample();
 const thicknessEmpty = scenarioNamed('exit: thickness empty');
-const [thicknessMessage] = thicknessEmpty.steps.filter((s) => s.message).map((s) => s.message);
+const thicknessMessage = messageOf(thicknessEmpty);
 
 const folder = process.env.PDF_FOLDER ?? fs.mkdtempSync(path.join(os.tmpdir(), 'varnok-print-'));
 
@@ -42,10 +41,10 @@ describe(`Form1 printed by ${browserName}`, () => {
   });
 
   it('prints the worked example on one A4 page, every input and result in full', async () => {
-    const inputs = typedIn(worked);
+    const inputs = worked.inputs;
     await form.typeAll(inputs);
     await form.calculate();
-    assert.deepEqual(await form.texts(cases.resultFields), workedResults);
+    assert.deepEqual(await form.texts(cases.resultFields), worked.results);
     // A result wider than its box on the screen, as the stress is.
     const cut = await form.page.evaluate(
       (names) =>
@@ -58,7 +57,7 @@ describe(`Form1 printed by ${browserName}`, () => {
     const {pages, text} = await printed(form.page, 'worked');
     assert.equal(pages, 1);
     const words = text.split(/\s+/);
-    for (const shown of [...inputs.map(([, typed]) => typed), ...workedResults]) {
+    for (const shown of [...inputs.map(([, typed]) => typed), ...worked.results]) {
       assert.ok(words.includes(shown) || text.includes(` ${shown}`), `"${shown}" in:\n${text}`);
     }
     // Back on the screen, the boxes are as they were.
@@ -69,7 +68,7 @@ describe(`Form1 printed by ${browserName}`, () => {
   });
 
   it('prints Form1 without the message that is up', async () => {
-    await form.typeAll(typedIn(thicknessEmpty).slice(-typedIn(worked).length));
+    await form.typeAll(typedIn(thicknessEmpty).slice(-worked.inputs.length));
     await form.calculate();
     assert.equal((await form.message())?.text, thicknessMessage.text);
     const {pages, text} = await printed(form.page, 'message');

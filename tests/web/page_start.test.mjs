@@ -10,19 +10,10 @@ import path from 'node:path';
 import {after, before, describe, it} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {launch} from './browsers.mjs';
-import {
-  browserName,
-  cases,
-  description,
-  pagePath,
-  pageUrl,
-  scenarioNamed,
-  typedIn,
-} from './cases.mjs';
+import {browserName, cases, description, pagePath, pageUrl, workedExample} from './cases.mjs';
 import {FormPage} from './form_page.mjs';
 
-const worked = scenarioNamed('the worked example');
-const workedResults = worked.steps.find((step) => step.act === 'expectResults').results;
+const worked = workedExample();
 
 // A stand-in for the browser's language, in place before the page's script runs.
 const languageStandIn = (tag) =>
@@ -42,9 +33,9 @@ describe(`the page's start in ${browserName}`, () => {
       });
       try {
         assert.equal(await form.page.evaluate(() => navigator.language), tag);
-        await form.typeAll(typedIn(worked));
+        await form.typeAll(worked.inputs);
         await form.calculate();
-        assert.deepEqual(await form.texts(cases.resultFields), workedResults);
+        assert.deepEqual(await form.texts(cases.resultFields), worked.results);
         assert.equal(await form.message(), null);
         assert.deepEqual(form.errors, []);
       } finally {

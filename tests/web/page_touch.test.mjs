@@ -13,16 +13,17 @@ import {
   cases,
   centreOf,
   description,
+  messageOf,
   pageUrl,
   scenarioNamed,
   typedIn,
+  workedExample,
 } from './cases.mjs';
 import {FormPage} from './form_page.mjs';
 
-const worked = scenarioNamed('the worked example');
-const workedResults = worked.steps.find((step) => step.act === 'expectResults').results;
+const worked = workedExample();
 const thicknessEmpty = scenarioNamed('exit: thickness empty');
-const [thicknessMessage] = thicknessEmpty.steps.filter((s) => s.message).map((s) => s.message);
+const thicknessMessage = messageOf(thicknessEmpty);
 const [clientWidth] = description.client;
 
 const devices = {
@@ -56,14 +57,14 @@ describe(`Form1 by touch in ${browserName}`, () => {
         await tap(centreOf('Option3'));
         assert.deepEqual(await form.properties(['Option3', 'Option1'], 'checked'), [true, false]);
         await tap(centreOf('Option1'));
-        for (const [name, text] of typedIn(worked)) {
+        for (const [name, text] of worked.inputs) {
           await tap(centreOf(name));
           assert.equal(await form.focused(), name);
           await form.page.evaluate((id) => document.getElementById(id).select(), name);
           await form.page.keyboard.type(text);
         }
         await tap(centreOf('Command1'));
-        assert.deepEqual(await form.texts(cases.resultFields), workedResults);
+        assert.deepEqual(await form.texts(cases.resultFields), worked.results);
         if (process.env.SCREENSHOT_FOLDER) {
           const file = path.join(process.env.SCREENSHOT_FOLDER, `web-${browserName}-${device}.png`);
           await form.page.screenshot({path: file});
