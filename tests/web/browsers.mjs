@@ -1,10 +1,11 @@
 // Debian's Chromium and Firefox ESR, headless, driven by puppeteer-core, which downloads no
-// browser. Each test program launches a browser once and opens a page per test: a launch takes
+// browser, and its WebKitGTK through WebDriver (webkit.mjs). Each test program launches a browser once and opens a page per test: a launch takes
 // seconds, a page milliseconds.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import {launchWebKit} from './webkit.mjs';
 
 // language: the browser's preferred language, which decides navigator.language; profile: a new
 // folder for the browser's own files; forcedColours: Firefox overrides every page's colours with
@@ -44,6 +45,8 @@ const launchers = {
         ...(forcedColours ? {'browser.display.document_color_use': 2} : {}),
       },
     }),
+  // WebKitGTK over WebDriver, behind puppeteer's API (webkit.mjs); its language from LANG.
+  webkit: (options) => launchWebKit(options),
 };
 
 export const browserNames = Object.keys(launchers);

@@ -34,6 +34,21 @@ export function scenarioNamed(name) {
   return scenario;
 }
 
+// The results a scenario expects (its first expectation of them), and the first message it brings up.
+export function resultsOf(scenario) {
+  return scenario.steps.find((step) => step.act === 'expectResults').results;
+}
+
+export function messageOf(scenario) {
+  return scenario.steps.find((step) => step.message).message;
+}
+
+// The worked example: what it types and the results it expects.
+export function workedExample() {
+  const worked = scenarioNamed('the worked example');
+  return {inputs: typedIn(worked), results: resultsOf(worked)};
+}
+
 // What a scenario types, as [field, text] pairs.
 export function typedIn(scenario) {
   return scenario.steps

@@ -222,11 +222,15 @@ describe(`Form1 drawn in ${browserName}`, () => {
 
   it('moves nothing when zoomed or resized', async () => {
     const before = await form.page.evaluate(drawnPlaces);
-    for (const viewport of [
+    const viewports = [
       {width: 1200, height: 900, deviceScaleFactor: 2},
       {width: 300, height: 200, deviceScaleFactor: 1.5},
       {width: 640, height: 560},
-    ]) {
+    ];
+    // WebDriver emulates no device scale factor: WebKit is only resized.
+    const emulated =
+      browserName === 'webkit' ? viewports.map(({width, height}) => ({width, height})) : viewports;
+    for (const viewport of emulated) {
       await form.page.setViewport(viewport);
       assert.deepEqual(await form.page.evaluate(drawnPlaces), before, JSON.stringify(viewport));
       assert.equal(

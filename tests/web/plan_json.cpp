@@ -94,6 +94,10 @@ std::string planJson() {
   }
   json.endArray().key("focusAtStart").value(optionName(layout::focusAtStart));
   json.key("okCaption").value(layout::message_box::okCaption);
+  json.key("startFailure").beginObject().key("title").value(texts::pageNotStarted);
+  json.key("script").value(texts::pageScriptNotRun);
+  json.key("webassembly").value(texts::pageWithoutWebAssembly);
+  json.key("error").value(texts::pageStartError).endObject();
   json.key("controls").beginArray();
   for (const layout::ControlPlan& plan : pagePlans()) {
     writeControl(json, plan);

@@ -22,7 +22,11 @@ async function seenMessage(form, dismissal, differs) {
     return null;
   }
   const results = await form.texts(cases.resultFields);
-  differs('the message box', quoted(messageBox()), quoted({...box, text: '', family: ''}));
+  // In the description's order of its members: WebDriver hands an object's back sorted.
+  const expected = messageBox();
+  const seen = {...box, text: '', family: ''};
+  const inOrder = Object.fromEntries(Object.keys(expected).map((key) => [key, seen[key]]));
+  differs('the message box', quoted(expected), quoted(inOrder));
   const face = await form.page.evaluate(() =>
     document.documentElement.style.getPropertyValue('--face').replaceAll('"', ''),
   );

@@ -1,6 +1,6 @@
 // Pictures of the page as a user sees it, in a viewport the size of Form1's client area: in each
-// browser after the worked example at 96 and 144 dpi (device scale factors 1 and 1.5), and with an
-// exit's message up at 96 dpi.
+// browser after the worked example at 96 and 144 dpi (device scale factors 1 and 1.5; WebKit, over
+// WebDriver, at 96 only), and with an exit's message up at 96 dpi.
 //   node screenshots.mjs FOLDER   (scripts/web-screenshots sets the environment)
 import path from 'node:path';
 import {browserNames, launch} from './browsers.mjs';
@@ -15,10 +15,12 @@ const thicknessEmpty = typedIn(scenarioNamed('exit: thickness empty')).slice(-wo
 for (const name of browserNames) {
   const session = await launch(name);
   try {
-    for (const [dpi, deviceScaleFactor] of [
+    // WebDriver emulates no device scale factor: WebKit at 96 dpi only.
+    const scales = [
       [96, 1],
       [144, 1.5],
-    ]) {
+    ].filter(([dpi]) => name !== 'webkit' || dpi === 96);
+    for (const [dpi, deviceScaleFactor] of scales) {
       const form = await FormPage.open(session.browser, pageUrl, {
         viewport: {width, height, deviceScaleFactor},
       });
@@ -32,9 +34,7 @@ for (const name of browserNames) {
       }
       await form.close();
     }
-    console.log(
-      `web-screenshots: ${name}: web-${name}-96.png, -144.png, -message.png in ${folder}`,
-    );
+    console.log(`web-screenshots: ${name}: web-${name}-*.png in ${folder}`);
   } finally {
     await session.close();
   }

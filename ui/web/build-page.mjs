@@ -55,6 +55,13 @@ async function bundle(loader) {
   return result.outputFiles[0].text;
 }
 
+// The guard of the page's start, a classic script of the oldest syntax that runs before Form1 is
+// parsed, minified without newer syntax.
+async function startGuard() {
+  const guard = read(pageDir, 'start_guard.js');
+  return (await esbuild.transform(guard, {minify: true, target: 'es5'})).code;
+}
+
 // The blank fonts' bytes in base64, separated by blanks.
 async function blankFonts(settings) {
   const {blankFonts} = await import(pathToFileURL(path.join(pageDir, 'blank_font.js')).href);
@@ -79,8 +86,10 @@ const parts = {
   '/* varnok:settings */': asciiJson(settings),
   '/* varnok:module-bytes */': bytes,
   '/* varnok:blank-fonts */': await blankFonts(settings),
+  '/* varnok:start-guard */': await startGuard(),
   '/* varnok:page */': await bundle(loader),
   'varnok:title': asciiHtml(read(partsDir, 'title.txt')),
+  'varnok:viewport': read(partsDir, 'viewport.txt'),
 };
 let page = read(pageDir, 'page.html');
 for (const [mark, text] of Object.entries(parts)) {

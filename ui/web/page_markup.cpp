@@ -184,6 +184,21 @@ std::string messageBox() {
          escaped(layout::message_box::okCaption) + "</button></div></dialog>\n";
 }
 
+// In place of Form1 where the page cannot start: the first line and one reason on a second. As
+// written, with the reason that no script ran, it is what a browser that runs none of the page's
+// script shows; page/start_guard.js hides it while the page starts and, where the start fails,
+// shows it with the failure's reason instead.
+std::string startFailure() {
+  const auto reason = [](std::string_view name, std::string_view text, bool shown) {
+    return "<p" + attribute("data-reason", name) + (shown ? "" : " hidden") + ">" + escaped(text) +
+           (name == "error" ? "<span id=\"start-error\"></span>" : "") + "</p>";
+  };
+  return "<div id=\"start-failure\" role=\"alert\"><p>" + escaped(texts::pageNotStarted) + "</p>" +
+         reason("script", texts::pageScriptNotRun, true) +
+         reason("webassembly", texts::pageWithoutWebAssembly, false) +
+         reason("error", texts::pageStartError, false) + "</div>\n";
+}
+
 }  // namespace
 
 std::string formMarkup() {
@@ -195,7 +210,11 @@ std::string formMarkup() {
   for (const ControlPlan& plan : pagePlans()) {
     markup += element(plan) + "\n";
   }
-  return markup + "</main>\n" + messageBox();
+  return markup + "</main>\n" + messageBox() + startFailure();
+}
+
+std::string viewportContent() {
+  return "width=" + std::to_string(layout::toPixels(layout::clientArea).width);
 }
 
 }  // namespace varnok::web

@@ -11,6 +11,11 @@ namespace varnok::web {
 
 std::string formMarkup();
 
+// The page's viewport, as wide as Form1's client area: a phone's browser shows Form1 scaled as a
+// whole to its screen's width (smaller on a phone, larger on a tablet), its layout unchanged;
+// the user may still zoom. Desktop browsers ignore it.
+std::string viewportContent();
+
 // What the page's script needs of the description as it runs, as JSON: where the focus starts, the
 // characters a face must draw, what each key does on each kind of control and on the message, and
 // whether a result is shown from its first character. Where the focus goes the module says.

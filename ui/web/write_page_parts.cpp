@@ -1,5 +1,6 @@
 // Writes the parts of the page that come from the description, when the page is built: the title,
-// Form1's markup, its style and the script's settings, one file each in the given folder.
+// Form1's markup, the viewport, its style and the script's settings, one file each in the given
+// folder.
 //   write_page_parts FOLDER
 #include <fstream>
 #include <iostream>
@@ -15,12 +16,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
+  // clang-format off
   const std::pair<const char*, std::string> parts[] = {
       {"title.txt", std::string(varnok::texts::appTitle)},
       {"form.html", varnok::web::formMarkup()},
+      {"viewport.txt", varnok::web::viewportContent()},
       {"form.css", varnok::web::formStyle()},
       {"settings.json", varnok::web::pageSettings()},
   };
+  // clang-format on
   for (const auto& [name, text] : parts) {
     std::ofstream file(folder + "/" + name);
     file << text;

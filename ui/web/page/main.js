@@ -13,14 +13,12 @@
 import createVarnokModule from 'varnok-module';
 import {base64Bytes} from './base64.js';
 import {captionMeasurer} from './captions.js';
+import {compileGzipped} from './compile.js';
 import {faceQuestions} from './faces.js';
 import {pageForm} from './form.js';
 import {followFormKeys} from './keyboard.js';
-
-function decimalSeparator() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  return parts.find((part) => part.type === 'decimal').value;
-}
+import {decimalSeparator} from './locale.js';
+import {fitTextBoxesOnPaper} from './print.js';
 
 // What the module asks of the page while it plans Form1 (page_api.cpp).
 function planQuestions(faces, measurer) {
@@ -65,14 +63,10 @@ function data(id) {
   return document.getElementById(id).text;
 }
 
-// The module's bytes, gzipped in the page (build-page.mjs), handed to the browser, which inflates
-// and compiles them as a stream on its own threads; a failure to decode them rejects too.
+// The module's bytes, gzipped in the page (build-page.mjs), handed to the browser first of all, to
+// inflate and compile while Form1 is drawn; a failure to decode them rejects too.
 const compiling = new Promise((compiled) => {
-  const gzipped = new Blob([base64Bytes(data('module-bytes'))]).stream();
-  const wasm = new Response(gzipped.pipeThrough(new DecompressionStream('gzip')), {
-    headers: {'Content-Type': 'application/wasm'},
-  });
-  compiled(WebAssembly.compileStreaming(wasm));
+  compiled(compileGzipped(base64Bytes(data('module-bytes'))));
 });
 performance.mark('varnok-decoded');
 
@@ -150,10 +144,11 @@ async function start() {
   performance.mark('varnok-face');
   fitCaptions(module, face, measurer, form);
   followFormKeys(form, settings, moves(module));
+  fitTextBoxesOnPaper(form);
   // The browser's language is looked up at the first run, not before the form is drawn.
   let separator;
   clicks.answer(() => {
-    separator ??= decimalSeparator();
+    separator ??= decimalSeparator(navigator.language);
     module.ccall('varnok_calculate', null, ['string'], [separator]);
   });
   document.documentElement.dataset.state = 'ready';
@@ -161,7 +156,7 @@ async function start() {
   followResolution(() => fitCaptions(module, face, measurer, form));
 }
 
-start().catch((error) => {
-  document.documentElement.dataset.state = 'failed';
-  throw error;
-});
+// The page's script runs (start_guard.js tells it from a script the browser could not read); a
+// start that fails rejects, and the guard shows why in place of Form1.
+document.documentElement.dataset.script = 'running';
+start();
