@@ -57,7 +57,7 @@ describe(`Form1 in ${browserName}`, () => {
       await early.typeAll(typedIn(worked));
       await early.calculate();
       const state = () => document.documentElement.dataset.state;
-      assert.equal(await early.page.evaluate(state), undefined);
+      assert.equal(await early.page.evaluate(state), 'starting');
       assert.deepEqual(
         await early.texts(resultFields),
         resultFields.map(() => ''),
