@@ -13,7 +13,7 @@
 //   node build-page.mjs PAGE_DIR PARTS_DIR MODULE.js OUTPUT.html   (ui/web/CMakeLists.txt)
 import fs from 'node:fs';
 import path from 'node:path';
-import {pathToFileURL} from 'node:url';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import zlib from 'node:zlib';
 import esbuild from 'esbuild';
 
@@ -51,6 +51,9 @@ async function bundle(loader) {
     write: false,
     logLevel: 'warning',
     plugins: [loaderPlugin(loader)],
+    // The page's modules import packages (fflate) that npm ci installed beside this script, in the
+    // build folder, not above the page's sources.
+    nodePaths: [path.join(path.dirname(fileURLToPath(import.meta.url)), 'node_modules')],
   });
   return result.outputFiles[0].text;
 }
