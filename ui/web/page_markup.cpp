@@ -142,9 +142,9 @@ std::string common(const ControlPlan& plan) {
   return text;
 }
 
-// A caption in a box of its own, which the page moves onto whole device pixels (page/snap.js). One
-// that wraps is broken into lines as wide as its frame, at every screen scale: the label's border,
-// drawn in whole device pixels, leaves it a little more room than the frame.
+// A caption in a box of its own: on one line, the page moves it onto whole device pixels
+// (page/snap.js); one that wraps is broken into lines as wide as its frame, at every screen scale:
+// the label's border, drawn in whole device pixels, leaves it a little more room than the frame.
 std::string caption(const ControlPlan& plan) {
   std::string text = escaped(plan.control->caption);
   if (!plan.wraps) {
