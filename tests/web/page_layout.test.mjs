@@ -6,9 +6,12 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
 import {after, before, describe, it} from 'node:test';
 import {browserName, cssRgb, description, pagePath, pageUrl} from './cases.mjs';
 import {FormPage, launchWithForm} from './form_page.mjs';
+import {readPng} from './png.mjs';
 
 const {controls} = description;
 // The faces the browsers here have: Debian's fonts-arphic-ukai, the description's fifth face.
@@ -48,6 +51,22 @@ function drawnLooks() {
 // The control drawn at the point, and what lies there in CSS pixels.
 function topmostAt(points) {
   return points.map(([x, y]) => document.elementFromPoint(x, y)?.closest('[data-kind]')?.id);
+}
+
+// How many runs of ink a row of pixels crosses from left to right (right excluded): pixels
+// darker than halfway between the row's lightest and darkest, where those differ enough for ink.
+function darkRuns(shot, y, left, right) {
+  const row = [];
+  for (let x = left; x < right; x += 1) {
+    const [red, green, blue] = shot.at(x, y);
+    row.push(0.299 * red + 0.587 * green + 0.114 * blue);
+  }
+  const [darkest, lightest] = [Math.min(...row), Math.max(...row)];
+  if (lightest - darkest < 64) {
+    return 0;
+  }
+  const dark = row.map((value) => value < (darkest + lightest) / 2);
+  return dark.filter((isDark, i) => isDark && !dark[i - 1]).length;
 }
 
 function serve(file) {
@@ -163,6 +182,26 @@ describe(`Form1 drawn in ${browserName}`, () => {
       assert.ok(Math.abs(down) <= 0.5, `${c.name} ${c.verticalAlign}: ${down}`);
     }
     assert.ok(controls.some((c) => c.verticalAlign === 'top'));
+  });
+
+  // WebKit draws a glyph where it falls between pixels: the KaiTi face's "mm" at 10.5 pt, centred
+  // half a pixel in, came out as two grey blocks (page/snap.js). The most strokes one row of the
+  // screenshot crosses in the caption: "mm" has six, blocks two.
+  it('draws the small unit captions as letters, every stroke apart', async () => {
+    const file = path.join(os.tmpdir(), `varnok-strokes-${process.pid}.png`);
+    await form.page.screenshot({path: file});
+    const shot = readPng(fs.readFileSync(file));
+    fs.rmSync(file);
+    const units = controls.filter((c) => c.kind === 'label' && c.caption === 'mm');
+    assert.ok(units.length > 0);
+    for (const c of units) {
+      const [left, top, right, bottom] = looks.get(c.name).text.map(Math.round);
+      let strokes = 0;
+      for (let y = top; y < bottom; y += 1) {
+        strokes = Math.max(strokes, darkRuns(shot, y, left - 1, right + 1));
+      }
+      assert.equal(strokes, 6, `${c.name}: ${strokes} strokes`);
+    }
   });
 
   it('lays each control over those it overlaps in the stacking order', async () => {

@@ -142,12 +142,13 @@ std::string common(const ControlPlan& plan) {
   return text;
 }
 
-// A caption that wraps is broken into lines as wide as its frame, at every screen scale: the
-// label's border, drawn in whole device pixels, leaves it a little more room than the frame.
+// A caption in a box of its own: on one line, the page moves it onto whole device pixels
+// (page/snap.js); one that wraps is broken into lines as wide as its frame, at every screen scale:
+// the label's border, drawn in whole device pixels, leaves it a little more room than the frame.
 std::string caption(const ControlPlan& plan) {
   std::string text = escaped(plan.control->caption);
   if (!plan.wraps) {
-    return text;
+    return "<span>" + text + "</span>";
   }
   return "<span class=\"lines\" style=\"width:" + std::to_string(plan.frame.width) + "px\">" +
          text + "</span>";

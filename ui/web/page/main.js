@@ -19,6 +19,7 @@ import {pageForm} from './form.js';
 import {followFormKeys} from './keyboard.js';
 import {decimalSeparator} from './locale.js';
 import {fitTextBoxesOnPaper} from './print.js';
+import {snapCaptions} from './snap.js';
 
 // What the module asks of the page while it plans Form1 (page_api.cpp).
 function planQuestions(faces, measurer) {
@@ -40,6 +41,7 @@ function fitCaptions(module, face, measurer, form) {
   measurer.forget();
   const measurements = module._varnok_plan_form(face);
   form.dataset.fitted = '';
+  snapCaptions(form);
   const detail = {resolution: devicePixelRatio, measurements, layouts: measurer.layouts()};
   performance.mark('varnok-fitted', {detail});
 }
