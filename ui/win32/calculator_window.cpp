@@ -1,5 +1,7 @@
 #include "calculator_window.hpp"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "message_loop.hpp"
@@ -94,8 +96,15 @@ bool CalculatorWindow::build(UINT createdAt) {
   fonts_ = std::make_unique<FontSet>(dpi);
   markStartup("message font");
   GdiAnswers answers(*fonts_);
-  plan_ = std::make_unique<layout::FormPlan>(answers, static_cast<int>(dpi));
-  markStartup("face chosen, captions fitted");
+  // The face first, then the captions' sizes: two steps of the start-up trace, the first of which
+  // the floor takes as well.
+  const std::optional<layout::Face> face =
+      layout::chooseFace([&answers](const layout::Face& asked, std::string_view characters) {
+        return answers.draws(asked, characters);
+      });
+  markStartup("face chosen");
+  plan_ = std::make_unique<layout::FormPlan>(answers, static_cast<int>(dpi), face);
+  markStartup("captions fitted");
   if (!controls_.create(window_, *plan_, *fonts_)) {
     return false;
   }

@@ -100,6 +100,7 @@ bool WindowControls::create(HWND parent, const layout::FormPlan& plan, FontSet& 
   markStartup("controls created");
   // The window is not shown yet: nothing to redraw.
   setFonts(plan, fonts, FALSE);
+  markStartup("fonts given");
   return true;
 }
 
