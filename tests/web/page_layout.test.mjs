@@ -228,10 +228,16 @@ describe(`Form1 drawn in ${browserName}`, () => {
   });
 
   it("draws the captions in the face the browser has, the text boxes in the system's message font", async () => {
-    const face = `"${installedFace}"`;
+    // A family name with blanks comes quoted from Chromium, Firefox and WebKit up to 2.50, bare
+    // from WebKit 2.54 (Debian 13).
+    const unquoted = (family) => family.replace(/^"(.*)"$/, '$1');
     for (const c of controls.filter((c) => c.kind !== 'line' && c.kind !== 'optionButton')) {
       const family = looks.get(c.name).family;
-      assert.equal(family === face, c.font.typeface === 'chinese', `${c.name}: ${family}`);
+      assert.equal(
+        unquoted(family) === installedFace,
+        c.font.typeface === 'chinese',
+        `${c.name}: ${family}`,
+      );
     }
     if (browserName === 'chromium') {
       // Only Chromium's DevTools protocol tells the face a text was drawn in.
