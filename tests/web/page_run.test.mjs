@@ -1,6 +1,6 @@
 // What the page does beyond the scenario table (page_scenarios.test.mjs): it starts and runs where
-// the browser cannot decode base64 in one call; a click on the button made while the module is
-// still compiling is answered once it is ready; Space, which a browser turns into a click only
+// the browser cannot decode base64 in one call; Form1 is not on the screen while the module is
+// still being made ready, so that no click can go unanswered; Space, which a browser turns into a click only
 // when the key is released, brings up the message and dismisses it without pressing the button
 // again; and the message as a screen reader gets it.
 import assert from 'node:assert/strict';
@@ -41,29 +41,39 @@ describe(`Form1 in ${browserName}`, () => {
     }
   });
 
-  it('answers a click made while the module compiles once it is ready, with the fields as then', async () => {
+  it('shows Form1 only once a click would run a calculation, not while the module is inflated', async () => {
     const early = await FormPage.open(session.browser, pageUrl, {
-      // The module's compilation held until the test lets it go.
+      // The module's bytes held, as they are inflated, until the test lets them go.
       beforeLoad: () => {
-        const compile = WebAssembly.compileStreaming;
-        WebAssembly.compileStreaming = (source) =>
-          new Promise((compiled) => {
-            window.releaseModule = () => compiled(compile.call(WebAssembly, source));
+        const inflated = Response.prototype.arrayBuffer;
+        Response.prototype.arrayBuffer = function () {
+          return new Promise((release) => {
+            window.releaseModule = () => release(inflated.call(this));
           });
+        };
       },
-      until: () => window.releaseModule && !document.querySelector('main').hidden,
+      until: () => window.releaseModule,
     });
     try {
-      await early.typeAll(typedIn(worked));
-      await early.calculate();
-      const state = () => document.documentElement.dataset.state;
-      assert.equal(await early.page.evaluate(state), 'starting');
-      assert.deepEqual(
-        await early.texts(resultFields),
-        resultFields.map(() => ''),
-      );
+      const shown = () => ({
+        state: document.documentElement.dataset.state,
+        hidden: document.querySelector('main').hidden,
+        button: document.querySelector('[data-kind="commandButton"]').getClientRects().length,
+      });
+      assert.deepEqual(await early.page.evaluate(shown), {
+        state: 'starting',
+        hidden: true,
+        button: 0,
+      });
       await early.page.evaluate(() => window.releaseModule());
       await early.page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+      assert.deepEqual(await early.page.evaluate(shown), {
+        state: 'ready',
+        hidden: false,
+        button: 1,
+      });
+      await early.typeAll(typedIn(worked));
+      await early.calculate();
       assert.deepEqual(await early.texts(resultFields), workedResults);
       assert.deepEqual(early.errors, []);
     } finally {

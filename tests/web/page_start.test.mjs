@@ -1,7 +1,7 @@
 // The page starts wherever it is opened: under a language tag that Intl refuses or that names no
 // decimal separator (a C library's locale names, as WebKit reports under LANG=C.UTF-8, or an empty
-// tag), it runs the worked example with the full stop; a browser without DecompressionStream runs
-// it too. Where the start fails (no WebAssembly, the
+// tag), it runs the worked example with the full stop; a browser without DecompressionStream, or
+// one that compiles no large module on its main thread, runs it too. Where the start fails (no WebAssembly, the
 // module or the page's script throwing, a script the browser cannot read, no scripts at all), the
 // page says so in place of Form1, with the reason, and leaves no form whose button does nothing.
 import assert from 'node:assert/strict';
@@ -41,6 +41,26 @@ describe(`the page's start in ${browserName}`, () => {
       beforeLoad: 'delete globalThis.DecompressionStream;',
       seen: () => typeof DecompressionStream,
       expected: 'undefined',
+    },
+    {
+      what: 'in a browser that compiles no module over 4 KB on its main thread',
+      beforeLoad: `{
+        const Module = WebAssembly.Module;
+        WebAssembly.Module = function (bytes) {
+          if (bytes.byteLength > 4096) throw new RangeError('WebAssembly.Compile is disallowed');
+          return new Module(bytes);
+        };
+        WebAssembly.Module.prototype = Module.prototype;
+      }`,
+      seen: () => {
+        try {
+          new WebAssembly.Module(new Uint8Array(5000));
+          return 'compiled';
+        } catch (error) {
+          return error.name;
+        }
+      },
+      expected: 'RangeError',
     },
   ];
   for (const {what, beforeLoad, seen, expected} of standIns) {

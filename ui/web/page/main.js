@@ -5,11 +5,13 @@
 // the calculation with the decimal separator of the browser's language. The page is ready, and
 // says so in data-state and a performance mark, once a click would run a calculation.
 //
-// The start, in the order that lets the browser work in parallel: the module's bytes are decoded
-// and handed to the browser first of all, which inflates and compiles them on its own threads; Form1
-// is shown at once, its captions left out of its layout until they are fitted (style.css), so that
-// the browser can draw it while the module compiles; a click on the button before the module is
-// ready is answered as soon as it is. The performance marks name the steps (bench/web).
+// The start: the module's bytes are decoded and handed to the browser to inflate first of all, and
+// compiled as soon as they are (compile.js) while the page's script goes on. Form1 stays hidden until
+// its captions are fitted and a click would run a calculation, and is then shown and drawn once:
+// shown earlier, the browser laid it out and drew it with captions at sizes it would not keep, and
+// its first frame and the restyling of the whole form at the fitting cost more (about 30 ms of a
+// cold load, 6 of a warm one) than showing it at once saved. The performance marks name the steps
+// (bench/web).
 import createVarnokModule from 'varnok-module';
 import {base64Bytes} from './base64.js';
 import {captionMeasurer} from './captions.js';
@@ -40,7 +42,8 @@ function planQuestions(faces, measurer) {
 function fitCaptions(module, face, measurer, form) {
   measurer.forget();
   const measurements = module._varnok_plan_form(face);
-  form.dataset.fitted = '';
+  // Shown before the captions are moved onto whole pixels: a hidden caption has no box to move.
+  form.hidden = false;
   snapCaptions(form);
   const detail = {resolution: devicePixelRatio, measurements, layouts: measurer.layouts()};
   performance.mark('varnok-fitted', {detail});
@@ -65,8 +68,8 @@ function data(id) {
   return document.getElementById(id).text;
 }
 
-// The module's bytes, gzipped in the page (build-page.mjs), handed to the browser first of all, to
-// inflate and compile while Form1 is drawn; a failure to decode them rejects too.
+// The module's bytes, gzipped in the page (build-page.mjs), handed to the browser first of all to
+// inflate; a failure to decode or compile them rejects too.
 const compiling = new Promise((compiled) => {
   compiled(compileGzipped(base64Bytes(data('module-bytes'))));
 });
@@ -92,28 +95,6 @@ function instantiated(compiled, page) {
   return failure ? Promise.reject(failure) : loaded;
 }
 
-// The button's clicks from the start: clicks before the module is ready are answered by one run
-// once it is (they asked for the same run), later ones each at once, within the click.
-function buttonClicks(form) {
-  let run;
-  let clickedEarly = false;
-  form.querySelector('[data-kind="commandButton"]').addEventListener('click', () => {
-    if (run) {
-      run();
-    } else {
-      clickedEarly = true;
-    }
-  });
-  return {
-    answer(calculate) {
-      run = calculate;
-      if (clickedEarly) {
-        run();
-      }
-    },
-  };
-}
-
 // Where Tab and the arrows move, from the module.
 function moves(module) {
   return {
@@ -132,9 +113,6 @@ function moves(module) {
 async function start() {
   const settings = JSON.parse(data('settings'));
   const form = document.querySelector('main');
-  form.hidden = false;
-  document.getElementById(settings.focusAtStart).focus();
-  const clicks = buttonClicks(form);
   const page = pageForm(settings);
   const measurer = captionMeasurer();
   const faces = await faceQuestions(settings.shownCharacters, data('blank-fonts'));
@@ -145,11 +123,12 @@ async function start() {
   faces.forget();
   performance.mark('varnok-face');
   fitCaptions(module, face, measurer, form);
+  document.getElementById(settings.focusAtStart).focus();
   followFormKeys(form, settings, moves(module));
   fitTextBoxesOnPaper(form);
   // The browser's language is looked up at the first run, not before the form is drawn.
   let separator;
-  clicks.answer(() => {
+  form.querySelector('[data-kind="commandButton"]').addEventListener('click', () => {
     separator ??= decimalSeparator(navigator.language);
     module.ccall('varnok_calculate', null, ['string'], [separator]);
   });

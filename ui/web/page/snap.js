@@ -37,9 +37,9 @@ function wholePixelShift(caption, range) {
 
 export function snapCaptions(form) {
   const captions = [...form.querySelectorAll('[data-kind="label"] > span:not(.lines)')];
-  // WebKit, asked for a caption's box at once, lays out its text with the widths it had while its
-  // label was hidden, before the page set its face and size (style.css): a new text node of the
-  // same text it lays out afresh.
+  // WebKit, asked for a caption's box at once, lays out its text with the widths it had while
+  // Form1 was hidden, before the page set its face and size: a new text node of the same text it
+  // lays out afresh.
   for (const caption of captions) {
     caption.style.left = '';
     caption.replaceChildren(caption.textContent);
