@@ -138,7 +138,8 @@ describe(`Form1 drawn in ${browserName}`, () => {
     });
     const {width, height, ridges} = description.picture;
     assert.deepEqual(picture, {place: [0, 0, width, height], ridges, first: true});
-    assert.equal(await form.page.$eval('main', (m) => getComputedStyle(m).overflow), 'hidden');
+    // Clipped, so that no browser can scroll it (page_run.test.mjs).
+    assert.equal(await form.page.$eval('main', (m) => getComputedStyle(m).overflow), 'clip');
   });
 
   // The description's default values of the system colours, the same in every engine; the

@@ -1,8 +1,9 @@
 // What the page does beyond the scenario table (page_scenarios.test.mjs): it starts and runs where
 // the browser cannot decode base64 in one call; Form1 is not on the screen while the module is
-// still being made ready, so that no click can go unanswered; Space, which a browser turns into a click only
-// when the key is released, brings up the message and dismisses it without pressing the button
-// again; and the message as a screen reader gets it.
+// still being made ready, so that no click can go unanswered; Form1's picture, larger than its
+// client area, never lets the browser scroll the form inside its frame; Space, which a browser
+// turns into a click only when the key is released, brings up the message and dismisses it without
+// pressing the button again; and the message as a screen reader gets it.
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 import {launch} from './browsers.mjs';
@@ -78,6 +79,27 @@ describe(`Form1 in ${browserName}`, () => {
       assert.deepEqual(early.errors, []);
     } finally {
       await early.close();
+    }
+  });
+
+  it('keeps Form1 still in its frame when the browser centres a control in a smaller window', async () => {
+    // As the browser's find in page centres what it found: every box that can scroll, scrolled.
+    const form = await FormPage.open(session.browser, pageUrl, {
+      viewport: {width: 450, height: 300},
+    });
+    try {
+      for (const name of ['Command1', ...resultFields]) {
+        const moved = await form.page.evaluate((id) => {
+          const client = document.querySelector('main');
+          const control = document.getElementById(id);
+          const before = control.offsetTop;
+          control.scrollIntoView({block: 'center', inline: 'center'});
+          return [client.scrollLeft, client.scrollTop, control.offsetTop - before];
+        }, name);
+        assert.deepEqual(moved, [0, 0, 0], name);
+      }
+    } finally {
+      await form.close();
     }
   });
 
