@@ -10,7 +10,8 @@ import {launchWebKit} from './webkit.mjs';
 // language: the browser's preferred language, which decides navigator.language; profile: a new
 // folder for the browser's own files; forcedColours: Firefox overrides every page's colours with
 // the system's, as a high-contrast theme makes it (Chromium's are forced per page, through its
-// DevTools protocol).
+// DevTools protocol); scale: WebKitGTK's device pixels to a CSS pixel, which it takes for the whole
+// browser at its launch (Chromium and Firefox take theirs per page).
 const launchers = {
   chromium: ({language}, profile) =>
     puppeteer.launch({

@@ -180,12 +180,14 @@ class WebDriverPage {
     return this.driver.getTitle();
   }
 
-  // The tab's inner size, from the window's: MiniBrowser's frame takes the rest.
+  // The tab's inner size, from the window's: MiniBrowser's frame takes the rest. Its scale is the
+  // browser's, from its launch (webkit.mjs).
   async setViewport({width, height, deviceScaleFactor = 1}) {
-    if (deviceScaleFactor !== 1) {
-      throw new Error('WebKitWebDriver cannot emulate a device scale factor');
-    }
     await this.select();
+    const scale = await this.driver.executeScript('return devicePixelRatio');
+    if (scale !== deviceScaleFactor) {
+      throw new Error(`WebKitGTK draws at ${scale}x, set at launch: launch it with that scale`);
+    }
     const window = this.driver.manage().window();
     for (let tries = 0; tries < 3; tries++) {
       const [innerWidth, innerHeight] = await this.driver.executeScript(
@@ -202,8 +204,13 @@ class WebDriverPage {
     }
   }
 
+  // After two frames: WebKitGTK's picture is of the last frame it drew, which at a device scale of
+  // 2 or 3 can still be one from before the last scroll or input.
   async screenshot({path: file}) {
     await this.select();
+    await this.driver.executeAsyncScript(
+      'const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));',
+    );
     fs.writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
   }
 

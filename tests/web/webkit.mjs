@@ -1,7 +1,9 @@
 // WebKitGTK, the engine of Safari, driven over W3C WebDriver (Debian's WebKitWebDriver and its
 // MiniBrowser, on an Xvfb of its own: WebKitGTK has no headless mode) by selenium-webdriver, behind
 // the part of puppeteer's Browser and Page that the tests use (webdriver_page.mjs), so that they
-// run unchanged. It cannot emulate a device scale factor or touch, nor report the page's requests.
+// run unchanged. Its device scale factor is the whole browser's, set when it is launched (GTK's
+// GDK_SCALE); it cannot emulate touch (its automation's touch actions arrive as the mouse's) nor
+// report the page's requests.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -34,15 +36,13 @@ function started(child, what) {
   });
 }
 
-// An X display of its own: Xvfb writes the number it chose to the descriptor.
-async function xServer() {
-  const xvfb = spawn(
-    'Xvfb',
-    ['-displayfd', '3', '-screen', '0', '1600x1400x24', '-nolisten', 'tcp'],
-    {
-      stdio: ['ignore', 'ignore', 'inherit', 'pipe'],
-    },
-  );
+// An X display of its own, large enough for a phone's or a tablet's screen at its scale: Xvfb
+// writes the number it chose to the descriptor.
+async function xServer(scale) {
+  const size = `${Math.max(1600, 900 * scale)}x${Math.max(1400, 1300 * scale)}x24`;
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', size, '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'ignore', 'inherit', 'pipe'],
+  });
   await started(xvfb, 'Xvfb');
   const display = await new Promise((resolve) =>
     xvfb.stdio[3].once('data', (text) => resolve(`:${String(text).trim()}`)),
@@ -60,13 +60,21 @@ async function freePort() {
   });
 }
 
-// language: the browser's language, from the environment (WebKitGTK takes it from LANG).
-export async function launchWebKit({language}) {
-  const {xvfb, display} = await xServer();
+// language: the browser's language, from the environment (WebKitGTK takes it from LANG); scale:
+// its device pixels to a CSS pixel, a whole number, GTK's scale.
+export async function launchWebKit({language, scale = 1}) {
+  const {xvfb, display} = await xServer(scale);
   const port = await freePort();
   const lang = language ? `${language.replace('-', '_')}.UTF-8` : 'C.UTF-8';
   const server = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
-    env: {...process.env, DISPLAY: display, LANG: lang, LANGUAGE: '', LC_ALL: ''},
+    env: {
+      ...process.env,
+      DISPLAY: display,
+      GDK_SCALE: String(scale),
+      LANG: lang,
+      LANGUAGE: '',
+      LC_ALL: '',
+    },
     stdio: ['ignore', 'ignore', 'inherit'],
   });
   await started(server, 'WebKitWebDriver');
