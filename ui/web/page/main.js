@@ -42,9 +42,11 @@ function planQuestions(faces, measurer) {
 function fitCaptions(module, face, measurer, form) {
   measurer.forget();
   const measurements = module._varnok_plan_form(face);
-  // Shown before the captions are moved onto whole pixels: a hidden caption has no box to move.
   form.hidden = false;
-  snapCaptions(form);
+  // The captions moved onto whole pixels just before the frame that first draws them: they are
+  // then measured in the layout that frame makes anyway. Moved at once, they forced that layout
+  // early, before the page was ready (9 ms of a cold load), and the frame laid them out again.
+  requestAnimationFrame(() => snapCaptions(form));
   const detail = {resolution: devicePixelRatio, measurements, layouts: measurer.layouts()};
   performance.mark('varnok-fitted', {detail});
 }
