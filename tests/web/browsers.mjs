@@ -1,6 +1,6 @@
 // Debian's Chromium and Firefox ESR, headless, driven by puppeteer-core, which downloads no
-// browser, and its WebKitGTK through WebDriver (webkit.mjs). Each test program launches a browser once and opens a page per test: a launch takes
-// seconds, a page milliseconds.
+// browser, and its WebKitGTK through WebDriver (webkit.mjs). Each test program launches a browser
+// once and opens a page per test: a launch takes seconds, a page milliseconds.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';

@@ -1,21 +1,32 @@
-// 2,000 runs through the page in one browser, Chromium, whose DevTools protocol counts the page's
-// elements, listeners and script heap: every exit of the shared table and completed runs in the
-// four categories in turn (the soak's own cases), each clicked with the mouse and each message
-// dismissed with Enter. The inputs are set directly, not typed: the other tests type. What the
+// Runs through the page, in Chromium and in WebKitGTK: every exit of the shared table and completed
+// runs in the four categories in turn (the soak's own cases), each clicked with the mouse and each
+// message dismissed with Enter; the inputs are set directly, not typed: the other tests type.
+// Chromium's DevTools protocol counts the page's elements, listeners and script heap: 2,000 runs.
+// WebDriver measures no memory, so in WebKitGTK the page counts its own elements, over 200 runs
+// (each costs WebDriver's round trips, a quarter of a second: 500 runs took 141 s). What the
 // WebAssembly heap does over many runs is the soak's under node (soak_memory_tests).
 import assert from 'node:assert/strict';
 import {after, before, describe, it} from 'node:test';
 import {browserName, cases} from './cases.mjs';
 import {launchWithForm} from './form_page.mjs';
 
-const runs = 2000;
-const warmUp = 200;
+const webkit = browserName === 'webkit';
+const runs = webkit ? 200 : 2000;
+const warmUp = webkit ? 50 : 200;
 
-async function metrics(client) {
+// What the page holds: Chromium's own counts, or the page's elements as it counts them.
+async function metrics(page, client) {
+  if (!client) {
+    return {elements: await page.evaluate(() => document.getElementsByTagName('*').length)};
+  }
   await client.send('HeapProfiler.collectGarbage');
   const {metrics: all} = await client.send('Performance.getMetrics');
   const byName = Object.fromEntries(all.map(({name, value}) => [name, value]));
-  return {nodes: byName.Nodes, listeners: byName.JSEventListeners, heap: byName.JSHeapUsedSize};
+  return {
+    elements: byName.Nodes,
+    listeners: byName.JSEventListeners,
+    heap: byName.JSHeapUsedSize,
+  };
 }
 
 describe(`${runs} runs through the page in ${browserName}`, () => {
@@ -27,8 +38,8 @@ describe(`${runs} runs through the page in ${browserName}`, () => {
   after(async () => session.close());
 
   it("shows every run's results or message, and its page does not grow", async () => {
-    const client = await form.page.createCDPSession();
-    await client.send('Performance.enable');
+    const client = webkit ? null : await form.page.createCDPSession();
+    await client?.send('Performance.enable');
     let settled;
     for (let run = 0; run < runs; run++) {
       const soakCase = cases.soak[run % cases.soak.length];
@@ -53,17 +64,19 @@ describe(`${runs} runs through the page in ${browserName}`, () => {
         `run ${run}`,
       );
       if (run + 1 === warmUp) {
-        settled = await metrics(client);
+        settled = await metrics(form.page, client);
       }
     }
-    const end = await metrics(client);
-    assert.equal(end.nodes, settled.nodes, 'elements');
-    assert.equal(end.listeners, settled.listeners, 'event listeners');
-    assert.ok(
-      end.heap - settled.heap < 1024 * 1024,
-      `script heap grew by ${end.heap - settled.heap} bytes`,
-    );
+    const end = await metrics(form.page, client);
+    assert.equal(end.elements, settled.elements, 'elements');
+    if (client) {
+      assert.equal(end.listeners, settled.listeners, 'event listeners');
+      assert.ok(
+        end.heap - settled.heap < 1024 * 1024,
+        `script heap grew by ${end.heap - settled.heap} bytes`,
+      );
+      await client.detach();
+    }
     assert.deepEqual(form.errors, []);
-    await client.detach();
   });
 });
