@@ -6,12 +6,12 @@
 // says so in data-state and a performance mark, once a click would run a calculation.
 //
 // The start: the module's bytes are decoded and handed to the browser to inflate first of all, and
-// compiled as soon as they are (compile.js) while the page's script goes on. Form1 stays hidden until
-// its captions are fitted and a click would run a calculation, and is then shown and drawn once:
-// shown earlier, the browser laid it out and drew it with captions at sizes it would not keep, and
-// its first frame and the restyling of the whole form at the fitting cost more (about 30 ms of a
-// cold load, 6 of a warm one) than showing it at once saved. The performance marks name the steps
-// (bench/web).
+// compiled as soon as they are (compile.js) while the page's script goes on. Form1 stays hidden
+// until its captions are fitted and a click would run a calculation, and is then shown and drawn
+// once: shown earlier, the browser laid it out and drew it with captions at sizes it would not
+// keep, and its first frame and the restyling of the whole form at the fitting cost more (about 30
+// ms of a cold load, 6 of a warm one) than showing it at once saved. The performance marks name the
+// steps (bench/web).
 import createVarnokModule from 'varnok-module';
 import {base64Bytes} from './base64.js';
 import {captionMeasurer} from './captions.js';

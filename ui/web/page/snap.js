@@ -1,11 +1,12 @@
 // Each label's caption on one line moved onto whole device pixels across, by at most half a CSS
-// pixel and never out of the frame's inside (one set against the frame's edge cannot move). A caption centred in its frame, or set against its right edge, starts
-// wherever the text's width leaves it, often half a pixel in; WebKit draws glyphs where they fall
-// (Chromium rounds each to a pixel), and a narrow brush-drawn letter at that size (the KaiTi faces'
-// "m" at 10.5 pt, three strokes in seven pixels) then grows a half-grey pixel on both sides of
-// every stroke, which fills the gaps: the letters become grey blocks. Down, the gaps between lines
-// are wide enough. The frame and its fill stay where the plan has them: only the text moves, after
-// layout, by a relative offset.
+// pixel and never out of the frame's inside (one set against the frame's edge cannot move). A
+// caption centred in its frame, or set against its right edge, starts wherever the text's width
+// leaves it, often half a pixel in; WebKit draws glyphs where they fall (Chromium rounds each to a
+// pixel), and a narrow brush-drawn letter at that size (the KaiTi faces' "m" at 10.5 pt, three
+// strokes in seven pixels) then grows a half-grey pixel on both sides of every stroke, which fills
+// the gaps: the letters become grey blocks. Down, the gaps between lines are wide enough. The frame
+// and its fill stay where the plan has them: only the text moves, after layout, by a relative
+// offset.
 const noise = 1 / 128;
 
 // The shift in CSS pixels to the nearer whole device pixel that keeps the text inside the frame,
