@@ -53,10 +53,7 @@ int main(int argc, char* argv[]) {
   const layout::Pixels client = layout::toPixels(layout::clientArea);
   window.resize(client.width, client.height);
   window::QtQuestions questions(1);
-  const std::optional<layout::Face> face =
-      layout::chooseFace([&questions](const layout::Face& asked, std::string_view characters) {
-        return questions.draws(asked, characters);
-      });
+  const std::optional<layout::Face> face = layout::chooseFace(questions);
   std::vector<QWidget*> made;
   for (const layout::Control& control : layout::controls()) {
     QWidget* widget = widgetFor(control, window);

@@ -73,10 +73,7 @@ void createControls(HWND form, HINSTANCE instance, win32::FontSet& fonts) {
   // varnok.exe's own face, so that both load and draw the same font: asked for by a name the
   // system lacks, a face would be whatever the font mapper substitutes.
   win32::GdiAnswers answers(fonts);
-  const std::optional<layout::Face> face =
-      layout::chooseFace([&answers](const layout::Face& f, std::string_view shown) {
-        return answers.draws(f, shown);
-      });
+  const std::optional<layout::Face> face = layout::chooseFace(answers);
   win32::markStartup("face chosen");
   for (const layout::Control& control : layout::controls()) {
     const layout::ControlPlan plan = layout::plannedAtOwnSize(control, dpi, face);

@@ -66,10 +66,13 @@ ControlPlan plannedAtOwnSize(const Control& control, int dpi, const std::optiona
   };
 }
 
-FormPlan::FormPlan(WindowQuestions& window, int dpi)
-    : FormPlan(window, dpi, chooseFace([&window](const Face& face, std::string_view characters) {
-                 return window.draws(face, characters);
-               })) {}
+std::optional<Face> chooseFace(WindowQuestions& window) {
+  return chooseFace([&window](const Face& face, std::string_view characters) {
+    return window.draws(face, characters);
+  });
+}
+
+FormPlan::FormPlan(WindowQuestions& window, int dpi) : FormPlan(window, dpi, chooseFace(window)) {}
 
 FormPlan::FormPlan(WindowQuestions& window, int dpi, std::optional<Face> face)
     : dpi_(dpi), face_(face) {

@@ -67,6 +67,10 @@ class WindowQuestions {
   virtual Extent captionExtent(const Control& label, const FontPlan& font, int wrapWidth) = 0;
 };
 
+// The description's face that the window has and draws every shown character with (chooseFace,
+// asked of the window).
+std::optional<Face> chooseFace(WindowQuestions& window);
+
 // The plan of a control before any caption is measured: each at its own size, in face.
 ControlPlan plannedAtOwnSize(const Control& control, int dpi, const std::optional<Face>& face);
 

@@ -76,10 +76,7 @@ extern "C" {
 // position in layout::faces, or -1 where it has none and keeps its own choice for Chinese text.
 EMSCRIPTEN_KEEPALIVE int varnok_choose_face() {
   BrowserQuestions browser;
-  const std::optional<layout::Face> face =
-      layout::chooseFace([&browser](const layout::Face& face, std::string_view characters) {
-        return browser.draws(face, characters);
-      });
+  const std::optional<layout::Face> face = layout::chooseFace(browser);
   for (std::size_t at = 0; at < layout::faces.size(); ++at) {
     if (face && face->name == layout::faces.at(at).name) {
       return static_cast<int>(at);

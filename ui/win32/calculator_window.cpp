@@ -1,7 +1,6 @@
 #include "calculator_window.hpp"
 
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "message_loop.hpp"
@@ -98,10 +97,7 @@ bool CalculatorWindow::build(UINT createdAt) {
   GdiAnswers answers(*fonts_);
   // The face first, then the captions' sizes: two steps of the start-up trace, the first of which
   // the floor takes as well.
-  const std::optional<layout::Face> face =
-      layout::chooseFace([&answers](const layout::Face& asked, std::string_view characters) {
-        return answers.draws(asked, characters);
-      });
+  const std::optional<layout::Face> face = layout::chooseFace(answers);
   markStartup("face chosen");
   plan_ = std::make_unique<layout::FormPlan>(answers, static_cast<int>(dpi), face);
   markStartup("captions fitted");
