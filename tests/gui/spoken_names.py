@@ -16,6 +16,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 WAIT_SECONDS = 30
@@ -56,8 +57,12 @@ def application(pid):
 
 def window_of(app, roles):
     for window in app:
-        if window is not None and role_of(window) in roles:
-            return window
+        try:
+            if window is not None and role_of(window) in roles:
+                return window
+        except GLib.GError:
+            # A window closed between the listing and the reading: it is gone.
+            continue
     return None
 
 
@@ -101,10 +106,13 @@ def check_message(app, form, expected, failures):
 
 
 def start_display():
-    """Xvfb on the first free display, and its name once it takes connections."""
+    """Xvfb on the first free display, and its name once it takes connections. -noreset: a
+    server resets when its last client leaves (the bus launcher, which sets a property on the root
+    window and goes), and a client connecting during the reset is refused; under load that was
+    Varnok, about one start in eight."""
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=[write])
+                               "-nolisten", "tcp", "-noreset"], pass_fds=[write])
     os.close(write)
     with os.fdopen(read) as number:
         return server, ":" + number.readline().strip()

@@ -37,12 +37,17 @@ function started(child, what) {
 }
 
 // An X display of its own, large enough for a phone's or a tablet's screen at its scale: Xvfb
-// writes the number it chose to the descriptor.
+// writes the number it chose to the descriptor. -noreset: a server resets when its last client
+// leaves, refusing connections meanwhile.
 async function xServer(scale) {
   const size = `${Math.max(1600, 900 * scale)}x${Math.max(1400, 1300 * scale)}x24`;
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', size, '-nolisten', 'tcp'], {
-    stdio: ['ignore', 'ignore', 'inherit', 'pipe'],
-  });
+  const xvfb = spawn(
+    'Xvfb',
+    ['-displayfd', '3', '-screen', '0', size, '-nolisten', 'tcp', '-noreset'],
+    {
+      stdio: ['ignore', 'ignore', 'inherit', 'pipe'],
+    },
+  );
   await started(xvfb, 'Xvfb');
   const display = await new Promise((resolve) =>
     xvfb.stdio[3].once('data', (text) => resolve(`:${String(text).trim()}`)),
